@@ -1,0 +1,94 @@
+#include "app/options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+bool parseFloat(const char* s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s, &end);
+    return end && *end == '\0' && end != s;
+}
+bool parseInt(const char* s, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    out = static_cast<int>(v);
+    return end && *end == '\0' && end != s;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: rexopolis [options]\n"
+           "  --headless            run without a window (also when no display is found)\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --frames N            stop after N frames\n"
+           "  --data-dir DIR        keep the progress store in DIR\n"
+           "  --screenshot FILE     write a PNG of the game to FILE ...\n"
+           "  --at SECONDS          ... at this moment (default 1)\n"
+           "  --level N --dino K    start level N (1-15) with dinosaur K (0-14) directly\n"
+           "  --autoplay            let the bot play\n"
+           "  --levels A-B          levels for the bot to play in a row\n"
+           "  --set KEY=VALUE       override a setting of data/settings.json\n"
+           "  --help                show this text\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    auto fail = [&](std::string msg) {
+        if (o.error.empty()) o.error = std::move(msg);
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto next = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                fail(std::string(a) + " needs a value");
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            float v;
+            if (const char* s = next(); s && parseFloat(s, v) && v >= 0) o.seconds = v; else fail("--seconds needs a number");
+        } else if (a == "--frames") {
+            int v;
+            if (const char* s = next(); s && parseInt(s, v) && v >= 0) o.frames = v; else fail("--frames needs a whole number");
+        } else if (a == "--data-dir") {
+            if (const char* s = next()) o.dataDir = s;
+        } else if (a == "--screenshot") {
+            if (const char* s = next()) o.screenshot = s;
+        } else if (a == "--at") {
+            float v;
+            if (const char* s = next(); s && parseFloat(s, v) && v >= 0) o.screenshotAt = v; else fail("--at needs a number");
+        } else if (a == "--level") {
+            int v;
+            if (const char* s = next(); s && parseInt(s, v) && v >= 1 && v <= 15) o.level = v; else fail("--level needs 1..15");
+        } else if (a == "--dino") {
+            int v;
+            if (const char* s = next(); s && parseInt(s, v) && v >= 0 && v <= 14) o.dino = v; else fail("--dino needs 0..14");
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--levels") {
+            const char* s = next();
+            int lo = 0, hi = 0;
+            std::string_view v = s ? s : "";
+            size_t dash = v.find('-');
+            std::string first(v.substr(0, dash)), second(dash == std::string_view::npos ? v : v.substr(dash + 1));
+            if (parseInt(first.c_str(), lo) && parseInt(second.c_str(), hi) && lo >= 1 && hi <= 15 && lo <= hi)
+                o.levels = std::make_pair(lo, hi);
+            else
+                fail("--levels needs A-B within 1..15");
+        } else if (a == "--set") {
+            std::string_view kv = next() ? argv[i] : "";
+            size_t eq = kv.find('=');
+            if (eq == std::string_view::npos || eq == 0) fail("--set needs KEY=VALUE");
+            else o.settings.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            fail("unknown option " + std::string(a));
+        }
+    }
+    return o;
+}

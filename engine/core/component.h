@@ -1,0 +1,51 @@
+#pragma once
+// Components live on a GameObject and get the life-cycle calls of the World:
+//   Awake     once, when the object is first active in the hierarchy (after its builder has filled it in);
+//   OnEnable  each time it becomes active and enabled;
+//   Start     once, before its first Update (behaviours only);
+//   OnDisable when it stops being active and enabled; OnDestroy when it is destroyed after having been awoken.
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace rexo {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool compareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // True between OnEnable and OnDisable.
+    bool isActiveAndEnabled() const { return live_; }
+
+    template <class T>
+    T* getComponent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;
+};
+
+}  // namespace rexo

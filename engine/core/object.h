@@ -1,0 +1,61 @@
+#pragma once
+// Base of every scene object and component, and the weak handle Ref<T>.
+//
+// Each Object owns one slot in a global table of (pointer, generation). A Ref<T> stores the slot index and the
+// generation it saw; when the object is destroyed the slot's generation moves on, so every old Ref reads null,
+// also after the slot has been reused.
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace rexo {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t slot() const { return slot_; }
+    uint32_t generation() const { return generation_; }
+    // The live object in a slot, or null when that generation is gone.
+    static Object* resolve(uint32_t slot, uint32_t generation);
+    static size_t liveCount();
+
+private:
+    uint32_t slot_;
+    uint32_t generation_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) {
+        if (p) slot_ = p->slot(), generation_ = p->generation();
+    }
+    Ref(T& p) : Ref(&p) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& o) : Ref(o.get()) {}
+
+    T* get() const {
+        Object* o = Object::resolve(slot_, generation_);
+        return o ? static_cast<T*>(o) : nullptr;
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { slot_ = UINT32_MAX, generation_ = 0; }
+
+private:
+    uint32_t slot_ = UINT32_MAX;
+    uint32_t generation_ = 0;
+};
+
+}  // namespace rexo

@@ -1,0 +1,47 @@
+#include "engine/core/prefab.h"
+
+#include <map>
+
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
+
+namespace rexo {
+namespace {
+std::map<std::string, TemplateBuilder, std::less<>>& registry() {
+    static std::map<std::string, TemplateBuilder, std::less<>> r;
+    return r;
+}
+}  // namespace
+
+void Templates::add(std::string name, TemplateBuilder builder) { registry()[std::move(name)] = std::move(builder); }
+
+bool Templates::has(std::string_view name) { return registry().find(name) != registry().end(); }
+
+GameObject* Templates::instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
+    auto it = registry().find(name);
+    if (it == registry().end()) {
+        log::warn("templates", "no template named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    World& world = World::current();
+    World::BuildScope scope(world);
+    GameObject& root = it->second(world);
+    if (parent) root.transform().setParent(parent, false);
+    root.transform().setPositionAndRotation(position, rotation);
+    return &root;
+}
+
+GameObject* Templates::instantiate(std::string_view name, Transform* parent) {
+    auto it = registry().find(name);
+    if (it == registry().end()) {
+        log::warn("templates", "no template named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    World& world = World::current();
+    World::BuildScope scope(world);
+    GameObject& root = it->second(world);
+    if (parent) root.transform().setParent(parent, false);
+    return &root;
+}
+
+}  // namespace rexo

@@ -1,0 +1,302 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/behaviour.h"
+#include "engine/scene/scene_manager.h"
+
+namespace rexo {
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World() : scenes_(std::make_unique<SceneManager>(*this)) { makeCurrent(); }
+
+World::~World() {
+    tearingDown_ = true;
+    makeCurrent();
+    for (GameObject* root : rootObjects()) destroyObject(*root);
+    objects_.clear();
+    routines_.clear();
+    for (auto it = subsystems_.rbegin(); it != subsystems_.rend(); ++it) it->reset();
+    subsystems_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World& World::current() {
+    assert(gCurrent && "no world");
+    return *gCurrent;
+}
+World* World::currentOrNull() { return gCurrent; }
+void World::makeCurrent() {
+    gCurrent = this;
+    RoutineScheduler::setCurrent(&routines_, &clock_);
+}
+
+void World::addSubsystem(std::type_index type, std::unique_ptr<Subsystem> s) {
+    subsystemIndex_[type] = s.get();
+    subsystems_.push_back(std::move(s));
+    std::stable_sort(subsystems_.begin(), subsystems_.end(),
+                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+GameObject& World::createObject(std::string name, Transform* parent, bool active) {
+    auto go = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *go;
+    ref.active_ = active;
+    ref.sceneId_ = sceneId_;
+    ref.worldIndex_ = objects_.size();
+    objects_.push_back(std::move(go));
+    if (parent) ref.transform().setParent(parent, false);
+    refreshSubtree(ref);
+    return ref;
+}
+
+std::vector<GameObject*> World::rootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o && !o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o && o->name() == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+// ---- life cycle -------------------------------------------------------------------------------------------
+
+void World::endBuild() {
+    if (--buildDepth_ > 0) return;
+    // Refreshing may create more objects (Awake builds children); those join the list.
+    for (size_t i = 0; i < pendingBuild_.size(); ++i)
+        if (GameObject* go = pendingBuild_[i].get()) refreshSubtree(*go);
+    pendingBuild_.clear();
+}
+
+void World::onComponentAttached(Component& c) {
+    if (buildDepth_ > 0) {
+        pendingBuild_.push_back(Ref<GameObject>(c.gameObject()));
+        return;
+    }
+    refreshComponent(c);
+}
+
+void World::onEnabledChanged(Component& c) {
+    if (buildDepth_ > 0) return;  // settled when the build ends
+    refreshComponent(c);
+}
+
+void World::refreshSubtree(GameObject& go) {
+    if (tearingDown_) return;
+    if (buildDepth_ > 0) {
+        pendingBuild_.push_back(Ref<GameObject>(go));
+        return;
+    }
+    Ref<GameObject> self(go);
+    if (!go.activeInHierarchy()) routines_.stopObject(go.slot());
+    for (size_t i = 0; i < go.components_.size() && self; ++i) refreshComponent(*go.components_[i]);
+    if (!self) return;
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : go.transform().children()) kids.emplace_back(t->gameObject());
+    for (auto& k : kids)
+        if (GameObject* g = k.get()) refreshSubtree(*g);
+}
+
+void World::refreshComponent(Component& c) {
+    GameObject& go = c.gameObject();
+    if (go.destroyQueued_ && !c.live_) return;
+    if (go.activeInHierarchy() && !c.awoken_) {
+        c.awoken_ = true;
+        Ref<Component> alive(c);
+        c.Awake();
+        if (!alive) return;
+    }
+    bool want = go.activeInHierarchy() && c.enabled_ && c.awoken_;
+    if (want != c.live_) setLive(c, want);
+}
+
+void World::setLive(Component& c, bool live) {
+    c.live_ = live;
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (live) {
+        if (b) {
+            b->updateIndex_ = static_cast<int>(updaters_.size());
+            updaters_.push_back(b);
+            if (!b->started_ && !b->startQueued_) {
+                b->startQueued_ = true;
+                startQueue_.emplace_back(b);
+            }
+        }
+        c.OnEnable();
+    } else {
+        if (b && b->updateIndex_ >= 0) {
+            updaters_[b->updateIndex_] = nullptr;
+            b->updateIndex_ = -1;
+            ++updaterHoles_;
+        }
+        c.OnDisable();
+    }
+}
+
+void World::runStarts() {
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Behaviour* b = startQueue_[i].get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->live_ && !b->started_) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+    startQueue_.clear();
+}
+
+template <class Fn>
+void World::forEachUpdater(Fn&& fn) {
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Behaviour* b = updaters_[i];
+        if (b && b->started_) fn(*b);
+    }
+}
+
+// ---- frame ------------------------------------------------------------------------------------------------
+
+void World::frame(float realDt) {
+    makeCurrent();
+    clock_.beginFrame(realDt);
+    for (auto& s : subsystems_) s->beginFrame(*this);
+    runStarts();
+    while (clock_.takeFixedStep()) {
+        forEachUpdater([](Behaviour& b) { b.FixedUpdate(); });
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->fixedStep(*this, clock_.fixedDeltaTime());
+    }
+    clock_.endFixedSteps();
+    runStarts();
+    forEachUpdater([](Behaviour& b) { b.Update(); });
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterUpdate(*this);
+    timedCalls_.run(clock_.time());
+    routines_.run(clock_);
+    forEachUpdater([](Behaviour& b) { b.LateUpdate(); });
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterLateUpdate(*this);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
+    flushDestroys();
+    scenes_->endOfFrame();
+    compact();
+    clock_.endFrame();
+}
+
+void World::runFor(float seconds, float dt) {
+    double start = clock_.unscaledTime();
+    while (clock_.unscaledTime() - start < seconds - 1e-6) frame(dt);
+}
+
+// ---- destruction ------------------------------------------------------------------------------------------
+
+void World::destroy(Object& object, float delay) {
+    if (auto* go = dynamic_cast<GameObject*>(&object); go && delay <= 0) go->destroyQueued_ = true;
+    destroyQueue_.push_back({object.slot(), object.generation(), clock_.time() + std::max(0.0f, delay)});
+}
+
+void World::destroyImmediate(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object))
+        destroyObject(*go);
+    else if (auto* c = dynamic_cast<Component*>(&object))
+        destroyComponent(*c);
+}
+
+void World::flushDestroys() {
+    double now = clock_.time();
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        PendingDestroy p = destroyQueue_[i];
+        if (p.due > now + 1e-9) continue;
+        if (Object* o = Object::resolve(p.slot, p.generation)) destroyImmediate(*o);
+    }
+    std::erase_if(destroyQueue_, [&](const PendingDestroy& p) {
+        return p.due <= now + 1e-9 || !Object::resolve(p.slot, p.generation);
+    });
+}
+
+void World::disableSubtree(GameObject& go) {
+    go.destroyQueued_ = true;
+    routines_.stopObject(go.slot());
+    for (auto& c : go.components_)
+        if (c->live_) setLive(*c, false);
+    for (Transform* t : go.transform().children()) disableSubtree(t->gameObject());
+}
+
+void World::notifyDestroyed(GameObject& go) {
+    for (auto& c : go.components_) {
+        timedCalls_.cancelAll({c->slot(), c->generation()});
+        routines_.stopOwner(c->slot());
+        if (c->awoken_) c->OnDestroy();
+    }
+    for (Transform* t : go.transform().children()) notifyDestroyed(t->gameObject());
+}
+
+void World::eraseSubtree(GameObject& go) {
+    std::vector<Transform*> kids = go.transform().children();
+    for (Transform* t : kids) eraseSubtree(t->gameObject());
+    size_t index = go.worldIndex_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    ++holes_;
+    owned.reset();
+}
+
+void World::destroyObject(GameObject& go) {
+    Ref<GameObject> self(go);
+    disableSubtree(go);
+    if (!self) return;
+    notifyDestroyed(go);
+    if (!self) return;
+    go.transform().setParent(nullptr, true);
+    eraseSubtree(go);
+}
+
+void World::destroyComponent(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) return;  // a transform goes with its object
+    if (c.live_) setLive(c, false);
+    timedCalls_.cancelAll({c.slot(), c.generation()});
+    routines_.stopOwner(c.slot());
+    if (c.awoken_) c.OnDestroy();
+    auto& list = c.gameObject().components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::compact() {
+    if (updaterHoles_ > 64 && updaterHoles_ * 4 > updaters_.size()) {
+        std::erase(updaters_, nullptr);
+        for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int>(i);
+        updaterHoles_ = 0;
+    }
+    if (holes_ > 64 && holes_ * 4 > objects_.size()) {
+        std::erase(objects_, nullptr);
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+        holes_ = 0;
+    }
+}
+
+void World::clearScene() {
+    for (auto& s : subsystems_) s->beforeSceneChange(*this);
+    for (GameObject* root : rootObjects())
+        if (!root->survivesSceneChange()) destroyObject(*root);
+    ++sceneId_;
+}
+
+}  // namespace rexo

@@ -1,0 +1,155 @@
+#pragma once
+// The World owns every scene object and runs the frame. One place decides the life-cycle order:
+//
+//   fixed steps (FixedUpdate, then each subsystem's fixedStep: physics and its contact events)
+//   -> Start of new behaviours -> Update -> subsystems' afterUpdate (animation)
+//   -> due timed calls, then due routines -> LateUpdate -> subsystems' afterLateUpdate (tweens)
+//   -> subsystems' render -> due destructions -> a pending scene change.
+//
+// Objects made inside a BuildScope (scene builders, templates) are awoken when the outermost scope ends, so
+// that builders can fill in fields before Awake runs.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/subsystem.h"
+#include "engine/time/clock.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/timed_calls.h"
+
+namespace rexo {
+
+class Behaviour;
+class SceneManager;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static World* currentOrNull();
+    void makeCurrent();
+
+    GameObject& createObject(std::string name, Transform* parent = nullptr, bool active = true);
+    // Queues a GameObject or Component for removal at the end of the frame once delay (scaled) has passed.
+    void destroy(Object& object, float delay = 0.0f);
+    void destroyImmediate(Object& object);
+
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (o && (includeInactive || o->activeInHierarchy()))
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (o && (includeInactive || o->activeInHierarchy()))
+                for (T* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+    std::vector<GameObject*> rootObjects() const;
+    size_t objectCount() const { return objects_.size() - holes_; }
+
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+        ~BuildScope() { world_.endBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    TimedCalls& timedCalls() { return timedCalls_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return *scenes_; }
+    int currentSceneId() const { return sceneId_; }
+
+    // Runs one frame of realDt seconds (capped by the clock).
+    void frame(float realDt);
+    void frames(int count, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < count; ++i) frame(dt);
+    }
+    // Runs frames of dt until at least the given scaled or unscaled seconds have passed.
+    void runFor(float seconds, float dt = 1.0f / 60.0f);
+
+    template <class T>
+    T& subsystem() {
+        auto it = subsystemIndex_.find(typeid(T));
+        if (it != subsystemIndex_.end()) return static_cast<T&>(*it->second);
+        auto s = std::make_unique<T>(*this);
+        T& ref = *s;
+        addSubsystem(typeid(T), std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* findSubsystem() const {
+        auto it = subsystemIndex_.find(typeid(T));
+        return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Called by GameObject, Transform and Component; everything else goes through the calls above.
+    void onComponentAttached(Component& c);
+    void onActiveChanged(GameObject& go) { refreshSubtree(go); }
+    void onHierarchyChanged(GameObject& go) { refreshSubtree(go); }
+    void onEnabledChanged(Component& c);
+    // Removes every object that does not survive scene changes, and moves to a new scene id.
+    void clearScene();
+
+private:
+    struct PendingDestroy {
+        uint32_t slot, generation;
+        double due;
+    };
+
+    void addSubsystem(std::type_index type, std::unique_ptr<Subsystem> s);
+    void endBuild();
+    void refreshSubtree(GameObject& go);
+    void refreshComponent(Component& c);
+    void setLive(Component& c, bool live);
+    void runStarts();
+    void flushDestroys();
+    void destroyObject(GameObject& go);
+    void destroyComponent(Component& c);
+    void disableSubtree(GameObject& go);
+    void notifyDestroyed(GameObject& go);
+    void eraseSubtree(GameObject& go);
+    void compact();
+    template <class Fn>
+    void forEachUpdater(Fn&& fn);
+
+    Clock clock_;
+    TimedCalls timedCalls_;
+    RoutineScheduler routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t holes_ = 0;
+    std::vector<Behaviour*> updaters_;
+    size_t updaterHoles_ = 0;
+    std::vector<Ref<Behaviour>> startQueue_;
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<Ref<GameObject>> pendingBuild_;
+    int buildDepth_ = 0;
+    int sceneId_ = 1;
+    bool tearingDown_ = false;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
+};
+
+}  // namespace rexo

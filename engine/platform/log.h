@@ -1,0 +1,16 @@
+#pragma once
+// The debug log. Diagnostics (info) can be switched off; warnings and errors always print.
+#include <string>
+#include <string_view>
+
+namespace rexo::log {
+
+void setEnabled(bool on);
+bool enabled();
+void info(std::string_view area, std::string_view message);
+void warn(std::string_view area, std::string_view message);
+void error(std::string_view area, std::string_view message);
+// Keeps the first and last two characters of a secret or id, for log lines.
+std::string masked(std::string_view secret);
+
+}  // namespace rexo::log

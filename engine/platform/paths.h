@@ -1,0 +1,14 @@
+#pragma once
+// Where things live: the user's data folder (the store) and the shipped data folder (data/).
+#include <filesystem>
+
+namespace rexo::paths {
+
+// $XDG_DATA_HOME/rexopolis, else ~/.local/share/rexopolis, unless set with setUserDataDir.
+std::filesystem::path userDataDir();
+void setUserDataDir(std::filesystem::path dir);
+// The shipped data folder: $REXO_DATA_DIR, data/ beside the executable's parent, else the source tree's.
+std::filesystem::path assetDir();
+void setExecutablePath(const std::filesystem::path& exe);
+
+}  // namespace rexo::paths
