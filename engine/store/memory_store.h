@@ -10,14 +10,14 @@ namespace rexo {
 class MemoryStore final : public KeyValueStore {
 public:
     bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
-    int32_t getInt(std::string_view key, int32_t fallback) const override {
+    int32_t getInt(std::string_view key, int32_t fallback = 0) const override {
         auto it = values_.find(key);
         if (it == values_.end()) return fallback;
         const int32_t* v = std::get_if<int32_t>(&it->second);
         return v ? *v : fallback;
     }
     void setInt(std::string_view key, int32_t value) override { values_[std::string(key)] = value; }
-    std::string getString(std::string_view key, std::string_view fallback) const override {
+    std::string getString(std::string_view key, std::string_view fallback = "") const override {
         auto it = values_.find(key);
         if (it == values_.end()) return std::string(fallback);
         const std::string* v = std::get_if<std::string>(&it->second);

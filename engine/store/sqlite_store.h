@@ -19,9 +19,9 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     bool hasKey(std::string_view key) const override;
-    int32_t getInt(std::string_view key, int32_t fallback) const override;
+    int32_t getInt(std::string_view key, int32_t fallback = 0) const override;
     void setInt(std::string_view key, int32_t value) override;
-    std::string getString(std::string_view key, std::string_view fallback) const override;
+    std::string getString(std::string_view key, std::string_view fallback = "") const override;
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
 

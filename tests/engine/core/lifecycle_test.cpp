@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "recorder.h"
+#include "support/test_world.h"
+
+using namespace rexo;
+using rexo::testing::Recorder;
+using rexo::testing::TestWorld;
+using Log = std::vector<std::string>;
+
+namespace {
+Log only(const Log& log, std::initializer_list<std::string> keep) {
+    Log out;
+    for (const auto& e : log)
+        for (const auto& k : keep)
+            if (e == k || (e.size() > k.size() && e.ends_with("." + k))) out.push_back(e);
+    return out;
+}
+}  // namespace
+
+TEST(LifeCycle, FrameOrderFixedUpdateLateThenTimedCallsAndRoutinesBetween) {
+    TestWorld w;
+    Log log;
+    GameObject& go = w.make();
+    struct Probe : Recorder {
+        using Recorder::Recorder;
+        Log* l = nullptr;
+        void Start() override {
+            Recorder::Start();
+            invokeRepeating("tick", 0, 0.02f, [this] { l->push_back("Timed"); });
+            startRoutine(Loop());
+        }
+        Routine Loop() {
+            for (;;) {
+                co_await WaitFrame{};
+                l->push_back("Routine");
+            }
+        }
+    };
+    Probe& p = go.addComponent<Probe>(&log);
+    p.l = &log;
+    EXPECT_EQ(log, (Log{"Awake", "OnEnable"}));
+    log.clear();
+    w->frame(0.02f);  // first frame: Start, one fixed step
+    log.clear();
+    w->frame(0.02f);
+    Log firstTimed = only(log, {"FixedUpdate", "Update", "Timed", "Routine", "LateUpdate"});
+    EXPECT_EQ(firstTimed, (Log{"FixedUpdate", "Update", "Timed", "Routine", "LateUpdate"}));
+}
+
+TEST(LifeCycle, AwakeOnEnableStartDisableDestroyRules) {
+    TestWorld w;
+    Log log;
+    GameObject& go = w.make("a", nullptr, /*active=*/false);
+    Recorder& r = go.addComponent<Recorder>(&log);
+    w.step();
+    EXPECT_TRUE(log.empty()) << "an object created inactive is not awoken";
+
+    go.setActive(true);
+    EXPECT_EQ(log, (Log{"Awake", "OnEnable"}));
+    w.step();
+    EXPECT_EQ(only(log, {"Start"}).size(), 1u);
+    w.step(3);
+    EXPECT_EQ(only(log, {"Start"}).size(), 1u) << "Start runs once";
+
+    log.clear();
+    r.setEnabled(false);
+    r.setEnabled(true);
+    go.setActive(false);
+    go.setActive(true);
+    EXPECT_EQ(log, (Log{"OnDisable", "OnEnable", "OnDisable", "OnEnable"}));
+
+    log.clear();
+    int before = r.updates;
+    go.setActive(false);
+    w.step(2);
+    EXPECT_EQ(r.updates, before) << "inactive objects get no Update";
+    w->destroy(go);
+    w.step();
+    EXPECT_EQ(log, (Log{"OnDisable", "OnDestroy"}));
+}
+
+TEST(LifeCycle, ActivationReachesWholeHierarchiesAndStartWaitsForEnable) {
+    TestWorld w;
+    Log log;
+    GameObject& root = w.make("root", nullptr, false);
+    GameObject& child = w.make("child", &root.transform());
+    child.addComponent<Recorder>(&log, "child");
+    Recorder& off = root.addComponent<Recorder>(&log, "root");
+    off.setEnabled(false);
+    root.setActive(true);
+    // Awake runs for a disabled behaviour on an active object; OnEnable does not.
+    EXPECT_EQ(log, (Log{"root.Awake", "child.Awake", "child.OnEnable"}));
+    w.step();
+    EXPECT_EQ(only(log, {"root.Start"}).size(), 0u);
+    off.setEnabled(true);
+    w.step();
+    EXPECT_EQ(only(log, {"root.Start"}).size(), 1u);
+    log.clear();
+    root.setActive(false);
+    EXPECT_EQ(log, (Log{"root.OnDisable", "child.OnDisable"}));
+}
+
+TEST(LifeCycle, BuildScopeDefersAwakeUntilTheBuilderIsDone) {
+    TestWorld w;
+    Log log;
+    {
+        World::BuildScope scope(*w);
+        GameObject& go = w.make();
+        go.addComponent<Recorder>(&log);
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(log, (Log{"Awake", "OnEnable"}));
+}
+
+TEST(Destroy, WaitsForItsScaledDelayAndEndOfFrame) {
+    TestWorld w;
+    GameObject& go = w.make();
+    Ref<GameObject> ref(go);
+    w->destroy(go, 0.5f);
+    w.runFor(0.45f);
+    EXPECT_TRUE(ref);
+    w->clock().setTimeScale(0);
+    w.runFor(2.0f);
+    EXPECT_TRUE(ref) << "paused time does not count";
+    w->clock().setTimeScale(1);
+    w.runFor(0.1f);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Destroy, DuringUpdateOfAnotherObjectIsSafe) {
+    TestWorld w;
+    struct Killer : Behaviour {
+        Ref<GameObject> victim;
+        void Update() override {
+            if (victim) world().destroy(*victim);
+            GameObject::create("spawned");
+        }
+    };
+    Log log;
+    GameObject& victim = w.make("victim");
+    victim.addComponent<Recorder>(&log);
+    w.make("killer").addComponent<Killer>().victim = victim;
+    w.step(3);
+    EXPECT_EQ(w->find("victim"), nullptr);
+    EXPECT_EQ(only(log, {"OnDestroy"}).size(), 1u);
+    EXPECT_EQ(w->findAllWithTag("Untagged").size(), 4u);  // killer + three spawned
+}

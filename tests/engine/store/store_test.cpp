@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+
+using namespace rexo;
+namespace fs = std::filesystem;
+
+namespace {
+fs::path freshDir(const std::string& name) {
+    fs::path d = fs::temp_directory_path() / ("rexo_store_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+void expectStoreSemantics(KeyValueStore& s) {
+    EXPECT_FALSE(s.hasKey("coins"));
+    EXPECT_EQ(s.getInt("coins"), 0);
+    EXPECT_EQ(s.getInt("coins", 5), 5);
+    EXPECT_EQ(s.getString("dino0"), "");
+    EXPECT_EQ(s.getString("dino0", "x"), "x");
+    s.setInt("coins", -2147483647 - 1);
+    EXPECT_EQ(s.getInt("coins"), -2147483647 - 1);
+    s.setString("dino1", "false");
+    EXPECT_EQ(s.getString("dino1"), "false");
+    EXPECT_TRUE(s.hasKey("dino1"));
+    // A key holds one kind: the other kind reads as absent.
+    EXPECT_EQ(s.getInt("dino1", 9), 9);
+    s.setInt("dino1", 3);
+    EXPECT_EQ(s.getString("dino1", "none"), "none");
+    s.setString("text", std::string("a\0b", 3));
+    EXPECT_EQ(s.getString("text").size(), 3u);
+    s.deleteKey("coins");
+    EXPECT_FALSE(s.hasKey("coins"));
+}
+}  // namespace
+
+TEST(Store, MemoryAndFileStoresShareTheSemantics) {
+    MemoryStore mem;
+    expectStoreSemantics(mem);
+    fs::path dir = freshDir("semantics");
+    {
+        SqliteStore file(dir / "p.db");
+        expectStoreSemantics(file);
+        file.setInt("kept", 42);
+    }
+    SqliteStore reopened(dir / "p.db");
+    EXPECT_EQ(reopened.getInt("kept"), 42);
+    fs::remove_all(dir);
+}
+
+TEST(Store, DamagedFileIsSetAsideAndAFreshStoreWorks) {
+    fs::path dir = freshDir("damaged");
+    fs::path file = dir / "p.db";
+    {
+        std::ofstream out(file, std::ios::binary);
+        std::string junk(8192, '\x5a');
+        out << "not a database at all" << junk;
+    }
+    SqliteStore s(file);
+    EXPECT_FALSE(s.setAside().empty());
+    EXPECT_TRUE(fs::exists(s.setAside()));
+    s.setInt("coins", 7);
+    EXPECT_EQ(s.getInt("coins"), 7);
+    fs::remove_all(dir);
+}
+
+TEST(Store, DamagedPagesInsideAValidFileAreSetAside) {
+    fs::path dir = freshDir("pages");
+    fs::path file = dir / "p.db";
+    {
+        SqliteStore s(file);
+        for (int i = 0; i < 2000; ++i) s.setString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    {
+        // Overwrite the middle of the file, keeping the header intact.
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+        std::string junk(4096 * 4, '\x13');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    SqliteStore s(file);
+    EXPECT_FALSE(s.setAside().empty());
+    s.setInt("coins", 1);
+    EXPECT_EQ(s.getInt("coins"), 1);
+    fs::remove_all(dir);
+}
+
+// A child writes numbered keys and reports each finished write on a pipe; it is killed at a random moment.
+TEST(Store, EveryReportedWriteSurvivesSigkill) {
+    fs::path dir = freshDir("kill");
+    fs::path file = dir / "p.db";
+    std::mt19937 rng(std::random_device{}());
+    for (int round = 0; round < 3; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            SqliteStore s(file);
+            for (int i = 0;; ++i) {
+                s.setInt("n" + std::to_string(round) + "_" + std::to_string(i), i);
+                s.setString("last", std::to_string(i));
+                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(fds[1]);
+        usleep(20000 + rng() % 150000);
+        kill(pid, SIGKILL);
+        int last = -1, v;
+        while (read(fds[0], &v, sizeof v) == sizeof v) last = v;
+        close(fds[0]);
+        waitpid(pid, nullptr, 0);
+        ASSERT_GE(last, 0) << "the child wrote nothing";
+
+        SqliteStore s(file);
+        EXPECT_TRUE(s.setAside().empty()) << "the file must stay intact";
+        for (int i = 0; i <= last; ++i)
+            ASSERT_EQ(s.getInt("n" + std::to_string(round) + "_" + std::to_string(i), -1), i) << "write " << i;
+        EXPECT_GE(std::stoi(s.getString("last", "-1")), last);
+    }
+    fs::remove_all(dir);
+}
