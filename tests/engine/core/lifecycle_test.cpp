@@ -19,8 +19,8 @@ Log only(const Log& log, std::initializer_list<std::string> keep) {
 }  // namespace
 
 TEST(LifeCycle, FrameOrderFixedUpdateLateThenTimedCallsAndRoutinesBetween) {
+    Log log;  // outlives the world, whose teardown still calls OnDisable
     TestWorld w;
-    Log log;
     GameObject& go = w.make();
     struct Probe : Recorder {
         using Recorder::Recorder;
@@ -49,8 +49,8 @@ TEST(LifeCycle, FrameOrderFixedUpdateLateThenTimedCallsAndRoutinesBetween) {
 }
 
 TEST(LifeCycle, AwakeOnEnableStartDisableDestroyRules) {
+    Log log;  // outlives the world, whose teardown still calls OnDisable
     TestWorld w;
-    Log log;
     GameObject& go = w.make("a", nullptr, /*active=*/false);
     Recorder& r = go.addComponent<Recorder>(&log);
     w.step();
@@ -81,8 +81,8 @@ TEST(LifeCycle, AwakeOnEnableStartDisableDestroyRules) {
 }
 
 TEST(LifeCycle, ActivationReachesWholeHierarchiesAndStartWaitsForEnable) {
+    Log log;  // outlives the world, whose teardown still calls OnDisable
     TestWorld w;
-    Log log;
     GameObject& root = w.make("root", nullptr, false);
     GameObject& child = w.make("child", &root.transform());
     child.addComponent<Recorder>(&log, "child");
@@ -102,8 +102,8 @@ TEST(LifeCycle, ActivationReachesWholeHierarchiesAndStartWaitsForEnable) {
 }
 
 TEST(LifeCycle, BuildScopeDefersAwakeUntilTheBuilderIsDone) {
+    Log log;  // outlives the world, whose teardown still calls OnDisable
     TestWorld w;
-    Log log;
     {
         World::BuildScope scope(*w);
         GameObject& go = w.make();
