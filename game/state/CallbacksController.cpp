@@ -1,0 +1,24 @@
+#include "game/state/CallbacksController.h"
+
+#include "engine/store/kv_store.h"
+#include "game/state/CoinsAddedPopUpBase.h"
+#include "game/state/MyGameprefs.h"
+
+namespace game {
+
+rexo::Ref<CallbacksController> CallbacksController::instance;
+
+void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType,
+                                   AdManager::RewardType rewardType) {
+    AddCoins(coins);
+    if (rewardType == AdManager::RewardType::WelcomeGift ||
+        rewardType == AdManager::RewardType::WatchVideoAgain)
+        return;
+    if (CoinsAddedPopUpBase* popup = CoinsAddedPopUpBase::instance.get()) popup->Open(coins, rewardDescType);
+}
+
+void CallbacksController::AddCoins(int coins) {
+    rexo::Prefs::SetInt(MyGameprefs::Coinns, rexo::Prefs::GetInt(MyGameprefs::Coinns) + coins);
+}
+
+}  // namespace game

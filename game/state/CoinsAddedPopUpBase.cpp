@@ -1,0 +1,7 @@
+#include "game/state/CoinsAddedPopUpBase.h"
+
+namespace game {
+
+rexo::Ref<CoinsAddedPopUpBase> CoinsAddedPopUpBase::instance;
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/state/Loading_RS.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+
+namespace game {
+
+void Loading_RS::GoThrough(std::string_view sceneName) {
+    levelName = sceneName;
+    rexo::World::current().scenes().load("Loading");
+}
+
+void Loading_RS::Update() {
+    if (levelName != " " && world().scenes().streamProgress(levelName) >= 1.0f)
+        invoke("LoadLevel", 0.0f, [this] { LoadLevel(); });
+}
+
+void Loading_RS::LoadLevel() {
+    world().scenes().loadAsync(levelName);
+    levelName = " ";
+}
+
+}  // namespace game

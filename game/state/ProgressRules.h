@@ -1,0 +1,19 @@
+#pragma once
+// The rules that change or interpret the progress record. Every rule reads and writes the store directly.
+namespace game {
+
+struct ProgressRules {
+    // Dinosaur `index` (0..14) is owned unless its flag under "dino" + index is exactly "false".
+    static bool IsDinoOwned(int index);
+
+    // Run once per completed city level: when the level just played is the highest unlocked one, the level
+    // after the selected level becomes unlocked. Replaying an earlier level unlocks nothing.
+    static void ApplyLevelUnlock(int playedLevel);
+
+    // A level can be selected only when its number is at most the highest unlocked level.
+    static bool IsLevelSelectable(int level);
+    // Stores the shown level, held down to the highest unlocked level, as the level to play; returns it.
+    static int StoreSelectedLevel(int shownLevel);
+};
+
+}  // namespace game
