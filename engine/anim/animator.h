@@ -1,0 +1,64 @@
+#pragma once
+// Runs an AnimatorController on a model: float, integer, bool and trigger parameters pick the state, a speed
+// scales playback, and the component's enabled flag freezes the pose where it stands. With root motion on,
+// the clips' root displacement moves the object; events of the leading state call named operations on the
+// object. Parameters come into being when first set; unset ones read 0 / false.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/anim/animation_system.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/clip_mixer.h"
+
+namespace rexo {
+
+class Animator final : public AnimationComponent {
+  public:
+    // Replaces the states and enters the first one.
+    void setController(ControllerPtr controller);
+
+    void setFloat(std::string_view name, float v);
+    void setInteger(std::string_view name, int v);
+    void setBool(std::string_view name, bool v);
+    void setTrigger(std::string_view name);
+    void resetTrigger(std::string_view name);
+    float getFloat(std::string_view name) const;
+    int getInteger(std::string_view name) const;
+    bool getBool(std::string_view name) const;
+    bool isTriggerSet(std::string_view name) const { return getBool(name); }
+
+    float speed() const { return speed_; }
+    void setSpeed(float s) { speed_ = s < 0 ? 0 : s; }
+    bool applyRootMotion() const { return rootMotion_; }
+    void setApplyRootMotion(bool on) { rootMotion_ = on; }
+
+    std::string_view currentState() const;
+    bool isInState(std::string_view state) const { return currentState() == state; }
+    // Jumps or fades to a state directly, outside the transitions.
+    void play(std::string_view state) { mixer_.play(state); }
+    void crossFade(std::string_view state, float seconds) { mixer_.crossFade(state, seconds); }
+    float weight(std::string_view state) const;
+
+  protected:
+    void animate(float dt) override;
+
+  private:
+    struct Parameter {
+        double number = 0;  // float and integer parameters
+        bool flag = false;  // bool and trigger parameters
+    };
+    const Parameter* find(std::string_view name) const;
+    Parameter& slot(std::string_view name);
+    bool holds(const Condition& c) const;
+    const Transition* pickTransition() const;
+    void take(const Transition& t);
+
+    ControllerPtr controller_;
+    ClipMixer mixer_;
+    std::unordered_map<std::string, Parameter> parameters_;
+    float speed_ = 1.0f;
+    bool rootMotion_ = false;
+};
+
+}  // namespace rexo
