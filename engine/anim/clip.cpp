@@ -25,12 +25,12 @@ PoseCurve wave(Vec3 amplitude, float cycles, float shift) {
     return [=](float phase) { return amplitude * std::sin(2.0f * mathf::kPi * (cycles * phase + shift)); };
 }
 
-PoseCurve keys(std::vector<Key> ks) {
+PoseCurve keys(std::vector<KeyPose> ks) {
     return [ks = std::move(ks)](float phase) {
         if (ks.empty()) return Vec3{};
         if (phase <= ks.front().at) return ks.front().value;
         for (size_t i = 1; i < ks.size(); ++i) {
-            const Key &a = ks[i - 1], &b = ks[i];
+            const KeyPose &a = ks[i - 1], &b = ks[i];
             if (phase > b.at) continue;
             float t = b.at > a.at ? (phase - a.at) / (b.at - a.at) : 1.0f;
             return Vec3::lerpUnclamped(a.value, b.value, t * t * (3.0f - 2.0f * t));

@@ -56,11 +56,11 @@ using ClipPtr = std::shared_ptr<const Clip>;
 PoseCurve wave(Vec3 amplitude, float cycles = 1.0f, float shift = 0.0f);
 // Key poses at phases, eased smoothly from one to the next and held before the first and after the last:
 //   keys({{0, {}}, {0.4f, {-15, 0, 0}}, {0.5f, {20, 0, 0}}, {1, {}}})
-struct Key {
+struct KeyPose {
     float at;
     Vec3 value;
 };
-PoseCurve keys(std::vector<Key> keys);
+PoseCurve keys(std::vector<KeyPose> keys);
 // The sum of two curves (either may be empty).
 PoseCurve operator+(PoseCurve a, PoseCurve b);
 
