@@ -1,13 +1,23 @@
 // rexopolis: the window app and the headless runner.
+#include <SDL2/SDL_events.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
+#include "app/demo_scene.h"
 #include "app/options.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/sqlite_store.h"
 #include "game/scenes/SceneRegistry.h"
@@ -18,6 +28,18 @@ bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+std::unique_ptr<rexo::Window> openWindow(const Options& opt, bool headless) {
+    const rexo::Settings& s = rexo::Settings::global();
+    rexo::WindowOptions w;
+    w.title = s.getString("app.product_name", "Rexopolis");
+    w.width = s.getInt("window.width", 1280);
+    w.height = s.getInt("window.height", 720);
+    w.headless = headless;
+    w.fullScreen = opt.fullScreen || s.getBool("window.fullscreen", false);
+    w.vsync = s.getBool("window.vsync", true);
+    return rexo::Window::open(w);
 }
 
 int run(const Options& opt) {
@@ -31,25 +53,54 @@ int run(const Options& opt) {
     auto storeFile = paths::userDataDir() / settings.getString("app.store_file", "progress.db");
     Prefs::install(std::make_unique<SqliteStore>(storeFile));
 
-    bool headless = opt.headless || !displayAvailable();
+    std::unique_ptr<Window> window = openWindow(opt, opt.headless || !displayAvailable());
+    // A window that could not open leaves a run without drawing, which ends like a headless one.
+    bool headless = !window || window->headless();
     float frameTime = settings.getFloat("headless.frame_time", 1.0f / 60.0f);
     if (headless) Random::seed(static_cast<uint32_t>(settings.getInt("headless.seed", 12345)));
 
     World world;
     game::RegisterScenes(world);
     world.scenes().loadNow(0);
+    if (!world.findObjectOfType<Camera>()) app::BuildDemoScene(world);
+    Input& input = world.subsystem<Input>();
 
-    // Without a stop condition a headless run plays 10 seconds.
-    float seconds = opt.seconds.value_or(opt.frames ? 1e9f : 10.0f);
+    // Without a stop condition a headless run plays 10 seconds, a window runs until closed, and a screenshot
+    // run ends right after the picture.
+    bool stopCondition = opt.seconds || opt.frames;
+    bool wantShot = !opt.screenshot.empty();
+    bool endAfterShot = wantShot && !stopCondition;
+    float inf = std::numeric_limits<float>::infinity();
+    float seconds = opt.seconds.value_or(opt.frames || !headless || endAfterShot ? inf : 10.0f);
+    bool shotWritten = false;
     int frames = 0;
+    auto last = std::chrono::steady_clock::now();
     while ((!opt.frames || frames < *opt.frames) && world.clock().unscaledTime() < seconds - 1e-6) {
-        world.frame(frameTime);
+        if (window) {
+            window->pollEvents([&](const SDL_Event& e) { input.handleEvent(e); });
+            if (window->quitRequested()) break;
+        }
+        input.setSurfaceSize(Screen::width(), Screen::height());
+        auto now = std::chrono::steady_clock::now();
+        float realDt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world.frame(headless ? frameTime : realDt);
         ++frames;
+        if (wantShot && world.clock().unscaledTime() >= opt.screenshotAt - 1e-6) {
+            wantShot = false;
+            shotWritten = saveScreenshot(opt.screenshot);
+            if (endAfterShot) break;
+        }
+        if (window) window->swap();
     }
-    std::printf("{\"mode\":\"%s\",\"frames\":%d,\"seconds\":%.2f,\"scene\":\"%s\",\"objects\":%zu,\"store\":\"%s\"}\n",
-                headless ? "headless" : "window", frames, world.clock().unscaledTime(),
-                world.scenes().activeName().c_str(), world.objectCount(), storeFile.c_str());
-    return 0;
+    if (wantShot) log::error("app", "the run ended before --at " + std::to_string(opt.screenshotAt) + " s");
+    std::printf(
+        "{\"mode\":\"%s\",\"frames\":%d,\"seconds\":%.2f,\"scene\":\"%s\",\"objects\":%zu,\"store\":\"%s\","
+        "\"graphics\":%s}\n",
+        headless ? "headless" : "window", frames, world.clock().unscaledTime(),
+        world.scenes().activeName().c_str(), world.objectCount(), storeFile.c_str(),
+        Screen::hasGraphics() ? "true" : "false");
+    return opt.screenshot.empty() || shotWritten ? 0 : 1;
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ bool parseInt(const char* s, int& out) {
 const char* UsageText() {
     return "usage: rexopolis [options]\n"
            "  --headless            run without a window (also when no display is found)\n"
+           "  --fullscreen          start in full screen (Alt+Enter or F11 switches)\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --frames N            stop after N frames\n"
            "  --data-dir DIR        keep the progress store in DIR\n"
-           "  --screenshot FILE     write a PNG of the game to FILE ...\n"
+           "  --screenshot FILE     write a PNG of the game to FILE (ends the run unless "
+           "--seconds/--frames)\n"
            "  --at SECONDS          ... at this moment (default 1)\n"
            "  --level N --dino K    start level N (1-15) with dinosaur K (0-14) directly\n"
            "  --autoplay            let the bot play\n"
@@ -48,25 +50,42 @@ Options ParseOptions(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullScreen = true;
         } else if (a == "--seconds") {
             float v;
-            if (const char* s = next(); s && parseFloat(s, v) && v >= 0) o.seconds = v; else fail("--seconds needs a number");
+            if (const char* s = next(); s && parseFloat(s, v) && v >= 0)
+                o.seconds = v;
+            else
+                fail("--seconds needs a number");
         } else if (a == "--frames") {
             int v;
-            if (const char* s = next(); s && parseInt(s, v) && v >= 0) o.frames = v; else fail("--frames needs a whole number");
+            if (const char* s = next(); s && parseInt(s, v) && v >= 0)
+                o.frames = v;
+            else
+                fail("--frames needs a whole number");
         } else if (a == "--data-dir") {
             if (const char* s = next()) o.dataDir = s;
         } else if (a == "--screenshot") {
             if (const char* s = next()) o.screenshot = s;
         } else if (a == "--at") {
             float v;
-            if (const char* s = next(); s && parseFloat(s, v) && v >= 0) o.screenshotAt = v; else fail("--at needs a number");
+            if (const char* s = next(); s && parseFloat(s, v) && v >= 0)
+                o.screenshotAt = v;
+            else
+                fail("--at needs a number");
         } else if (a == "--level") {
             int v;
-            if (const char* s = next(); s && parseInt(s, v) && v >= 1 && v <= 15) o.level = v; else fail("--level needs 1..15");
+            if (const char* s = next(); s && parseInt(s, v) && v >= 1 && v <= 15)
+                o.level = v;
+            else
+                fail("--level needs 1..15");
         } else if (a == "--dino") {
             int v;
-            if (const char* s = next(); s && parseInt(s, v) && v >= 0 && v <= 14) o.dino = v; else fail("--dino needs 0..14");
+            if (const char* s = next(); s && parseInt(s, v) && v >= 0 && v <= 14)
+                o.dino = v;
+            else
+                fail("--dino needs 0..14");
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--levels") {
@@ -74,16 +93,20 @@ Options ParseOptions(int argc, char** argv) {
             int lo = 0, hi = 0;
             std::string_view v = s ? s : "";
             size_t dash = v.find('-');
-            std::string first(v.substr(0, dash)), second(dash == std::string_view::npos ? v : v.substr(dash + 1));
-            if (parseInt(first.c_str(), lo) && parseInt(second.c_str(), hi) && lo >= 1 && hi <= 15 && lo <= hi)
+            std::string first(v.substr(0, dash)),
+                second(dash == std::string_view::npos ? v : v.substr(dash + 1));
+            if (parseInt(first.c_str(), lo) && parseInt(second.c_str(), hi) && lo >= 1 && hi <= 15 &&
+                lo <= hi)
                 o.levels = std::make_pair(lo, hi);
             else
                 fail("--levels needs A-B within 1..15");
         } else if (a == "--set") {
             std::string_view kv = next() ? argv[i] : "";
             size_t eq = kv.find('=');
-            if (eq == std::string_view::npos || eq == 0) fail("--set needs KEY=VALUE");
-            else o.settings.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
+            if (eq == std::string_view::npos || eq == 0)
+                fail("--set needs KEY=VALUE");
+            else
+                o.settings.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

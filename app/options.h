@@ -7,6 +7,7 @@
 
 struct Options {
     bool headless = false;
+    bool fullScreen = false;
     std::optional<float> seconds;
     std::optional<int> frames;
     std::string dataDir;

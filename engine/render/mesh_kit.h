@@ -39,12 +39,12 @@ MeshData extrude(const std::vector<Vec2>& outline, float depth, Color color);
 
 // Builds one mesh out of parts, each with its own transform and colour.
 class Builder {
-public:
+  public:
     Builder& add(const MeshData& part, Vec3 position = {}, Quat rotation = {}, Vec3 scale = Vec3::one(),
                  Color tint = Color::white());
     MeshData build() const { return data_; }
 
-private:
+  private:
     MeshData data_;
 };
 

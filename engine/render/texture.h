@@ -9,7 +9,7 @@
 namespace rexo {
 
 class Texture {
-public:
+  public:
     static std::shared_ptr<Texture> fromRgba(int width, int height, const uint8_t* rgba, bool smooth = true);
     static std::shared_ptr<Texture> renderTarget(int width, int height);
     ~Texture();
@@ -25,10 +25,11 @@ public:
     // Replaces the pixels (same size).
     void update(const uint8_t* rgba);
 
-private:
+  private:
     Texture() = default;
     int width_ = 0, height_ = 0;
     unsigned texture_ = 0, framebuffer_ = 0, depth_ = 0;
+    uint32_t context_ = 0;  // the GL context the objects belong to (0: none)
     bool renderTarget_ = false;
 };
 

@@ -1,0 +1,48 @@
+#include "engine/render/camera_view.h"
+
+#include "engine/core/transform.h"
+
+namespace rexo {
+
+CameraView CameraView::of(const Camera& camera) {
+    CameraView v;
+    const Transform& t = camera.transform();
+    v.view = camera.worldToCameraMatrix();
+    v.projection = camera.projectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    v.position = t.position();
+    v.right = t.right();
+    v.up = t.up();
+    v.forward = t.forward();
+    v.pixels = camera.pixelRect();
+    v.cullingMask = camera.cullingMask();
+    v.orthographic = camera.orthographic();
+    for (int i = 0; i < Camera::kLayers; ++i) {
+        float d = camera.layerCullDistances()[i];
+        v.cullDistance[i] = d > 0 ? std::min(d, camera.farClip()) : 0.0f;
+    }
+    // Frustum planes from the rows of the clip matrix (inside: dot(n, p) + d >= 0).
+    const Mat4& m = v.viewProjection;
+    auto row = [&](int r) { return std::array<float, 4>{m.m[0][r], m.m[1][r], m.m[2][r], m.m[3][r]}; };
+    std::array<float, 4> r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    auto plane = [](std::array<float, 4> a, std::array<float, 4> b, float s) {
+        Vec3 n{a[0] + s * b[0], a[1] + s * b[1], a[2] + s * b[2]};
+        float d = a[3] + s * b[3];
+        float len = n.length();
+        return len > 0 ? Plane{n / len, d / len} : Plane{};
+    };
+    v.planes_ = {plane(r3, r0, 1),  plane(r3, r0, -1), plane(r3, r1, 1),
+                 plane(r3, r1, -1), plane(r3, r2, 1),  plane(r3, r2, -1)};
+    return v;
+}
+
+bool CameraView::sees(int layer, Vec3 center, float radius) const {
+    if (layer < 0 || layer >= Camera::kLayers || !drawsLayer(layer)) return false;
+    float limit = cullDistance[layer];
+    if (limit > 0 && (center - position).sqrLength() > limit * limit) return false;
+    for (const Plane& p : planes_)
+        if (Vec3::dot(p.normal, center) + p.d < -radius) return false;
+    return true;
+}
+
+}  // namespace rexo

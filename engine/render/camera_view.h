@@ -1,0 +1,32 @@
+#pragma once
+// What the passes need of one camera for one frame: its matrices, its frustum and its culling rules.
+#include <array>
+#include <cstdint>
+
+#include "engine/math/mat4.h"
+#include "engine/render/camera.h"
+
+namespace rexo {
+
+struct CameraView {
+    Mat4 view, projection, viewProjection;
+    Vec3 position, right, up, forward;
+    Camera::PixelRect pixels;
+    uint32_t cullingMask = 0;
+    std::array<float, Camera::kLayers> cullDistance{};  // per layer; 0: only the far plane limits it
+    bool orthographic = false;
+
+    static CameraView of(const Camera& camera);
+    // Layer mask, layer distance and frustum test of a bounding sphere.
+    bool sees(int layer, Vec3 center, float radius) const;
+    bool drawsLayer(int layer) const { return cullingMask >> layer & 1u; }
+
+  private:
+    struct Plane {
+        Vec3 normal;
+        float d = 0;
+    };
+    std::array<Plane, 6> planes_{};
+};
+
+}  // namespace rexo

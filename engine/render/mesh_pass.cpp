@@ -1,0 +1,107 @@
+#include "engine/render/mesh_pass.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shaders.h"
+
+namespace rexo {
+
+size_t MeshPass::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.mesh);
+    h ^= std::hash<const void*>()(k.material) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h ^ static_cast<size_t>(k.mirrored);
+}
+
+MeshPass::MeshPass()
+    : program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment), context_(gl::currentContext()) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+MeshPass::~MeshPass() {
+    if (gl::alive(context_)) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, const CameraView& view) {
+    index_.clear();
+    for (size_t i = 0; i < used_; ++i) batches_[i].instances.clear();
+    used_ = 0;
+    for (MeshRenderer* r : renderers) {
+        Mesh* mesh = r->mesh().get();
+        if (!mesh || mesh->indexCount() == 0) continue;
+        Vec3 extents = r->boundsExtents();
+        if (!view.sees(r->gameObject().layer(), r->boundsCenter(), extents.length())) continue;
+        const Material* material = r->material().get();
+        Key key{mesh, material, r->mirrored()};
+        auto [it, added] = index_.try_emplace(key, used_);
+        if (added) {
+            if (used_ == batches_.size()) batches_.emplace_back();
+            Batch& b = batches_[used_++];
+            b.mesh = mesh;
+            b.unlit = material && material->unlit;
+            b.mirrored = key.mirrored;
+        }
+        Color c = r->color() * (material ? material->color : Color::white());
+        Instance& inst = batches_[it->second].instances.emplace_back();
+        std::memcpy(inst.model, r->transform().localToWorld().data(), sizeof inst.model);
+        inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
+    }
+}
+
+void MeshPass::upload() {
+    staging_.clear();
+    offsets_.clear();
+    for (size_t i = 0; i < used_; ++i) {
+        offsets_.push_back(staging_.size());
+        staging_.insert(staging_.end(), batches_[i].instances.begin(), batches_[i].instances.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Orphan the old storage so the driver need not wait for the previous camera's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(Instance)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(Instance)),
+                    staging_.data());
+}
+
+void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const PassContext& c) {
+    collect(renderers, c.view);
+    if (used_ == 0 || !program_.valid()) return;
+    upload();
+    program_.use();
+    program_.set("uViewProj", c.view.viewProjection);
+    program_.set("uLightDir", c.lightDirection);
+    program_.set("uLightColor", c.lightColor);
+    program_.set("uAmbientSky", c.settings.ambientSky);
+    program_.set("uAmbientGround", c.settings.ambientGround);
+    setFogUniforms(program_, c);
+    for (size_t i = 0; i < used_; ++i) {
+        Batch& b = batches_[i];
+        if (!b.mesh->bind()) continue;
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const GLuint first = Mesh::kFirstInstanceAttribute;
+        auto base = static_cast<uintptr_t>(offsets_[i] * sizeof(Instance));
+        for (GLuint col = 0; col < 5; ++col) {
+            glEnableVertexAttribArray(first + col);
+            glVertexAttribPointer(first + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<const void*>(base + col * 4 * sizeof(float)));
+            glVertexAttribDivisor(first + col, 1);
+        }
+        program_.set("uUnlit", b.unlit ? 1.0f : 0.0f);
+        // A mirroring transform turns the winding around, and so the side that faces the camera.
+        glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+        auto count = static_cast<GLsizei>(b.instances.size());
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount(), GL_UNSIGNED_INT, nullptr, count);
+        ++c.stats.drawCalls;
+        c.stats.instances += count;
+        c.stats.triangles += count * b.mesh->indexCount() / 3;
+    }
+    glFrontFace(GL_CW);
+    glBindVertexArray(0);
+}
+
+}  // namespace rexo

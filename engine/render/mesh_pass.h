@@ -1,0 +1,58 @@
+#pragma once
+// Opaque meshes: culls the live mesh renderers for a camera, groups them by mesh, material and mirroring,
+// and draws each group with one instanced call.
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl_program.h"
+#include "engine/render/pass_context.h"
+
+namespace rexo {
+
+class Mesh;
+class MeshRenderer;
+struct Material;
+
+class MeshPass {
+  public:
+    MeshPass();
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    void draw(const std::vector<MeshRenderer*>& renderers, const PassContext& context);
+
+  private:
+    struct Instance {
+        float model[16];
+        float color[4];
+    };
+    struct Key {
+        const Mesh* mesh;
+        const Material* material;
+        bool mirrored;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Batch {
+        Mesh* mesh = nullptr;
+        bool unlit = false, mirrored = false;
+        std::vector<Instance> instances;
+    };
+
+    void collect(const std::vector<MeshRenderer*>& renderers, const CameraView& view);
+    void upload();
+
+    GlProgram program_;
+    unsigned instanceBuffer_ = 0;
+    uint32_t context_ = 0;
+    std::unordered_map<Key, size_t, KeyHash> index_;
+    std::vector<Batch> batches_;  // the first used_ are this camera's
+    size_t used_ = 0;
+    std::vector<Instance> staging_;
+    std::vector<size_t> offsets_;
+};
+
+}  // namespace rexo

@@ -1,0 +1,48 @@
+#include "engine/render/quality.h"
+
+#include <algorithm>
+
+#include "engine/platform/settings.h"
+
+namespace rexo {
+namespace {
+
+struct Level {
+    int msaaSamples;
+    bool blobShadows;
+};
+constexpr Level kTable[Quality::kLevels] = {{0, false}, {4, true}};
+
+struct State {
+    int level;
+    int msaaSamples;
+};
+
+State& state() {
+    static State s = [] {
+        int l = std::clamp(Settings::global().getInt("render.quality", 1), 0, Quality::kLevels - 1);
+        return State{l, kTable[l].msaaSamples};
+    }();
+    return s;
+}
+
+}  // namespace
+
+int Quality::level() {
+    return state().level;
+}
+
+void Quality::setLevel(int level, bool applyExpensiveChanges) {
+    State& s = state();
+    s.level = std::clamp(level, 0, kLevels - 1);
+    if (applyExpensiveChanges) s.msaaSamples = kTable[s.level].msaaSamples;
+}
+
+int Quality::msaaSamples() {
+    return state().msaaSamples;
+}
+bool Quality::blobShadows() {
+    return kTable[state().level].blobShadows;
+}
+
+}  // namespace rexo

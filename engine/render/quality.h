@@ -1,0 +1,18 @@
+#pragma once
+// Graphics quality levels. Level 0: no anti-aliasing, no blob shadows. Level 1: 4x multisampling and blob
+// shadows. The start level is the setting "render.quality" (default 1); the menu picks one by the device.
+namespace rexo {
+
+class Quality {
+  public:
+    static constexpr int kLevels = 2;
+
+    static int level();
+    // Levels outside 0..kLevels-1 are clamped. Without applyExpensiveChanges the anti-aliasing of the
+    // current level is kept (changing it rebuilds the frame buffers); the cheap parts switch at once.
+    static void setLevel(int level, bool applyExpensiveChanges = true);
+    static int msaaSamples();
+    static bool blobShadows();
+};
+
+}  // namespace rexo

@@ -1,0 +1,121 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/light.h"
+#include "engine/render/line_pass.h"
+#include "engine/render/mesh_pass.h"
+#include "engine/render/msaa_target.h"
+#include "engine/render/particle_pass.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "engine/render/shadow_pass.h"
+#include "engine/render/sky_pass.h"
+#include "engine/render/texture.h"
+
+namespace rexo {
+
+struct Renderer::Gpu {
+    uint32_t context = gl::currentContext();
+    SkyPass sky;
+    MeshPass meshes;
+    ShadowPass shadows;
+    LinePass lines;
+    ParticlePass particles;
+    MsaaTarget msaa;
+};
+
+Renderer::Renderer(World&) {}
+Renderer::~Renderer() = default;
+
+void Renderer::render(World&) {
+    stats_ = {};
+    if (!Screen::hasGraphics() || gl::currentContext() == 0) return;
+    if (!gpu_ || !gl::alive(gpu_->context)) gpu_ = std::make_unique<Gpu>();
+
+    int width = Screen::width(), height = Screen::height();
+    unsigned screen = gpu_->msaa.prepare(width, height, Quality::msaaSamples());
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<Camera*> order = cameras_.items();
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
+        return ta != tb ? ta : a->depth() < b->depth();
+    });
+    for (Camera* c : order) drawCamera(*c, screen);
+
+    if (screen) gpu_->msaa.resolveToScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer) {
+    const std::shared_ptr<Texture>& target = camera.targetTexture();
+    if (target && !target->framebuffer()) return;  // made without GL: nothing to draw into
+    CameraView view = CameraView::of(camera);
+    Vec3 lightDir = settings_.lightDirection;
+    Color lightColor = settings_.lightColor;
+    if (!lights_.items().empty()) {
+        const Light& l = *lights_.items().front();
+        lightDir = l.transform().forward();
+        lightColor = l.color() * l.intensity();
+    }
+    PassContext context{view, settings_, lightDir.normalized(), lightColor, stats_};
+    ++stats_.cameras;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : screenFramebuffer);
+    const Camera::PixelRect& p = view.pixels;
+    glViewport(p.x, p.y, p.width, p.height);
+    glScissor(p.x, p.y, p.width, p.height);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags()) {
+        case Camera::Clear::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            gpu_->sky.draw(context);
+            break;
+        case Camera::Clear::SolidColor: {
+            Color bg = camera.backgroundColor();
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case Camera::Clear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::Clear::Nothing:
+            break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    gpu_->meshes.draw(meshes_.items(), context);
+    if (Quality::blobShadows()) gpu_->shadows.draw(meshes_.items(), context);
+    gpu_->lines.draw(lines_.items(), context);
+    gpu_->particles.draw(particles_.items(), context);
+}
+
+}  // namespace rexo

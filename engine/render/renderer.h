@@ -1,0 +1,60 @@
+#pragma once
+// The 3D renderer: a World subsystem that draws every enabled camera in its render hook (order 0), before
+// the interface. Cameras with a render target draw first, then the others by depth; each clears its
+// viewport (sky, colour, depth only or nothing) and draws opaque meshes, blob shadows, lines and particles.
+// Without graphics (Screen::hasGraphics() false) it draws nothing and the game runs the same.
+//
+// GL state left for whoever draws next: frame buffer 0 bound, viewport the whole drawable, no scissor,
+// depth test off (depth writes on), face culling off with GL_CCW front faces, blending off, no program,
+// no vertex array, texture unit 0 active. The depth buffer holds the 3D scene's depths.
+#include <memory>
+
+#include "engine/core/subsystem.h"
+#include "engine/render/live_list.h"
+#include "engine/render/pass_context.h"
+#include "engine/render/render_settings.h"
+
+namespace rexo {
+
+class Camera;
+class Light;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class World;
+
+class Renderer : public Subsystem {
+  public:
+    explicit Renderer(World& world);
+    ~Renderer() override;
+
+    int order() const override { return 0; }
+    void render(World& world) override;
+
+    RenderSettings& settings() { return settings_; }
+    const RenderSettings& settings() const { return settings_; }
+    // Counts of the last rendered frame.
+    const RenderStats& stats() const { return stats_; }
+
+    // The live components, kept by the components themselves.
+    LiveList<Camera>& cameras() { return cameras_; }
+    LiveList<MeshRenderer>& meshRenderers() { return meshes_; }
+    LiveList<LineRenderer>& lineRenderers() { return lines_; }
+    LiveList<ParticleSystem>& particleSystems() { return particles_; }
+    LiveList<Light>& lights() { return lights_; }
+
+  private:
+    struct Gpu;
+    void drawCamera(Camera& camera, unsigned screenFramebuffer);
+
+    RenderSettings settings_;
+    RenderStats stats_;
+    LiveList<Camera> cameras_;
+    LiveList<MeshRenderer> meshes_;
+    LiveList<LineRenderer> lines_;
+    LiveList<ParticleSystem> particles_;
+    LiveList<Light> lights_;
+    std::unique_ptr<Gpu> gpu_;  // made on the first frame with a GL context
+};
+
+}  // namespace rexo

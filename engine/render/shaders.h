@@ -1,0 +1,16 @@
+#pragma once
+// GLSL 330 core sources of the renderer's passes.
+namespace rexo::shaders {
+
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+
+}  // namespace rexo::shaders

@@ -1,0 +1,50 @@
+#include "engine/render/shadow_pass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shaders.h"
+
+namespace rexo {
+
+ShadowPass::ShadowPass()
+    : program_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      buffer_(sizeof(Disc), {{0, 4, offsetof(Disc, center)}, {1, 1, offsetof(Disc, alpha)}}, true) {}
+
+void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const PassContext& c) {
+    discs_.clear();
+    float ground = c.settings.groundHeight;
+    for (MeshRenderer* r : renderers) {
+        if (!r->blobShadow() || !r->mesh()) continue;
+        Vec3 center = r->boundsCenter(), ext = r->boundsExtents();
+        float radius = std::max(ext.x, ext.z) * 1.25f;
+        float lift = center.y - ext.y - ground;  // how far the bottom is above the ground
+        float fade = 1 - mathf::clamp01(lift / std::max(radius * 4, 1e-3f));
+        Vec3 at{center.x, ground + 0.02f, center.z};
+        if (fade <= 0 || radius <= 0 || !c.view.sees(r->gameObject().layer(), at, radius)) continue;
+        discs_.push_back({{at.x, at.y, at.z}, radius, c.settings.shadowStrength * fade});
+    }
+    if (discs_.empty() || !program_.valid()) return;
+    program_.use();
+    program_.set("uViewProj", c.view.viewProjection);
+    setFogUniforms(program_, c);
+    buffer_.upload(discs_.data(), discs_.size());
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(discs_.size()));
+    ++c.stats.drawCalls;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+}  // namespace rexo
