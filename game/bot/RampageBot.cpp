@@ -1,0 +1,110 @@
+#include "game/bot/RampageBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/math/mathf.h"
+#include "game/level/ContactBranches.h"
+#include "game/level/DinoCollider.h"
+#include "game/level/DinoController.h"
+#include "game/level/Dino_Obj.h"
+
+namespace game {
+namespace {
+
+// Heading on the ground, degrees clockwise from +z (a right turn is positive).
+float Heading(rexo::Vec3 v) {
+    return std::atan2(v.x, v.z) * rexo::mathf::kRad2Deg;
+}
+
+float SignedTurn(rexo::Vec3 from, rexo::Vec3 to) {
+    float d = Heading(to) - Heading(from);
+    while (d > 180) d -= 360;
+    while (d < -180) d += 360;
+    return d;
+}
+
+}  // namespace
+
+void RampageBot::takeCensus() {
+    for (const ContactBranch& branch : ContactBranches()) {
+        if (branch.tag == "SecondHit") continue;
+        const std::string tag(branch.tag);
+        if (std::any_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.tag == tag; }))
+            continue;
+        for (rexo::GameObject* obj : world().findAllWithTag(tag)) targets_.push_back({obj, tag});
+    }
+    census_ = true;
+}
+
+bool RampageBot::knocked(const Target& t) const {
+    const rexo::GameObject* obj = t.object.get();
+    return !obj || !obj->activeInHierarchy() || obj->tag() != t.tag;
+}
+
+RampageBot::Target* RampageBot::nearestTarget(rexo::Vec3 from) {
+    const double now = world().clock().time();
+    Target* best = nullptr;
+    float bestDistance = 0;
+    for (Target& t : targets_) {
+        if (knocked(t) || t.skipUntil > now) continue;
+        rexo::Vec3 d = t.object->transform().position() - from;
+        d.y = 0;
+        const float distance = d.length();
+        if (!best || distance < bestDistance) best = &t, bestDistance = distance;
+    }
+    return best;
+}
+
+void RampageBot::steer(float vertical, float horizontal) {
+    rexo::Input& input = rexo::Input::current();
+    input.post(rexo::InputEvent::axis("Vertical", vertical));
+    input.post(rexo::InputEvent::axis("Horizontal", horizontal));
+}
+
+void RampageBot::Update() {
+    DinoController* dino = DinoController::myScript.get();
+    Dino_Obj* body = Dino_Obj::mee.get();
+    if (!dino || !body) return;
+    if (!census_) takeCensus();
+    const double now = world().clock().time();
+    const rexo::Vec3 at = body->transform().position();
+    if (now < backOffUntil_) return steer(-1, 1);
+
+    if (current_ && (knocked(*current_) || current_->skipUntil > now)) current_ = nullptr;
+    if (!current_) {
+        current_ = nearestTarget(at);
+        progressMark_ = at, progressTime_ = now;
+    }
+    if (!current_) return steer(0, 0);
+
+    if ((at - progressMark_).length() > 3) progressMark_ = at, progressTime_ = now;
+    if (now - progressTime_ > kStuckTime) {
+        current_->skipUntil = now + kGiveUpTime;
+        current_ = nullptr;
+        backOffUntil_ = now + kBackOffTime;
+        return steer(-1, 1);
+    }
+
+    const float turn = SignedTurn(dino->MoveDir, current_->object->transform().position() - at);
+    const float horizontal = rexo::mathf::clamp(turn / 45.0f, -1.0f, 1.0f);
+    steer(std::abs(turn) > kPivotAngle ? -0.2f : 1.0f, horizontal);
+}
+
+std::map<std::string, int> RampageBot::KnockedByTag() const {
+    std::map<std::string, int> counts;
+    for (const Target& t : targets_)
+        if (knocked(t)) ++counts[t.tag];
+    return counts;
+}
+
+int RampageBot::DamageScore() const {
+    int score = 0;
+    for (const DinoCollider* c : world().findObjectsOfType<DinoCollider>(true)) score += c->ScoreInGame;
+    return score;
+}
+
+}  // namespace game

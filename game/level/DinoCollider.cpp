@@ -1,0 +1,209 @@
+#include "game/level/DinoCollider.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/log.h"
+#include "engine/store/kv_store.h"
+#include "engine/ui/text.h"
+#include "game/level/ContactEffects.h"
+#include "game/level/Text_Up.h"
+#include "game/opponents/BarrelBlast.h"
+#include "game/opponents/PeopleRunning.h"
+#include "game/opponents/RoamAnim1.h"
+#include "game/opponents/SoldierController.h"
+#include "game/state/MyGameprefs.h"
+
+namespace game {
+
+rexo::Ref<DinoCollider> DinoCollider::myScript;
+
+namespace {
+
+void SetChildActive(rexo::GameObject& obj, int index, bool on) {
+    if (rexo::Transform* child = obj.transform().child(index)) child->gameObject().setActive(on);
+}
+
+}  // namespace
+
+void DinoCollider::Awake() {
+    myScript = this;
+}
+
+void DinoCollider::OnCollisionEnter(const rexo::Collision& collision) {
+    CollionChecker(collision.gameObject);
+}
+
+void DinoCollider::FromBulletHit(rexo::GameObject& Obj, rexo::GameObject*) {
+    CollionChecker(Obj);
+}
+
+void DinoCollider::CollionChecker(rexo::GameObject& Obj) {
+    rexo::Ref<rexo::GameObject> alive = &Obj;
+    for (const ContactBranch& branch : ContactBranches()) {
+        if (!alive) return;
+        if (!Obj.compareTag(branch.tag) || !passes(branch.guard, Obj)) continue;
+        for (const ContactAction& action : branch.actions) {
+            if (action.unlessCheckerOnLayer15 && checkerOnKnockedLayer()) continue;
+            run(action, Obj);
+            if (!alive) return;
+        }
+    }
+}
+
+bool DinoCollider::checkerOnKnockedLayer() const {
+    return gameObject().layer() == kKnockedLayer;
+}
+
+bool DinoCollider::passes(ContactGuard guard, const rexo::GameObject& obj) const {
+    const bool free = obj.getComponent<rexo::Rigidbody>() == nullptr;
+    switch (guard) {
+        case ContactGuard::Always:
+            return true;
+        case ContactGuard::Free:
+            return free;
+        case ContactGuard::CheckerOnLayer15Free:
+            return checkerOnKnockedLayer() && free;
+        case ContactGuard::CheckerNotOnLayer15:
+            return !checkerOnKnockedLayer();
+    }
+    return false;
+}
+
+void DinoCollider::run(const ContactAction& action, rexo::GameObject& obj) {
+    const int v = action.value;
+    switch (action.step) {
+        case ContactStep::Points:
+            ScoreInGame += v;
+            break;
+        case ContactStep::Marker:
+            spawnMarker(obj);
+            break;
+        case ContactStep::Push:
+            ForceObj(static_cast<float>(v), obj, false, false);
+            break;
+        case ContactStep::PushFlat:
+            ForceObj(static_cast<float>(v), obj, false, true);
+            break;
+        case ContactStep::PushIfFree:
+            if (!obj.getComponent<rexo::Rigidbody>()) ForceObj(static_cast<float>(v), obj, false, false);
+            break;
+        case ContactStep::ChildOn:
+            SetChildActive(obj, v, true);
+            break;
+        case ContactStep::ChildOff:
+            SetChildActive(obj, v, false);
+            break;
+        case ContactStep::Sound:
+            PlayContactSound(static_cast<ContactSound>(v));
+            break;
+        case ContactStep::TagSecondHit:
+            obj.setTag("SecondHit");
+            break;
+        case ContactStep::MoveToLayer15:
+            obj.setLayer(kKnockedLayer);
+            break;
+        case ContactStep::StopMover:
+            StopWaypointMover(obj);
+            break;
+        case ContactStep::StopNavigation:
+            StopNavigation(obj);
+            break;
+        case ContactStep::AnimalDies:
+            if (auto* animal = obj.getComponent<RoamAnim1>()) animal->CallDied();
+            break;
+        case ContactStep::Heal:
+            HealDino(60.0f);
+            obj.setActive(false);
+            break;
+        case ContactStep::BurstBarrel:
+            if (auto* barrel = obj.getComponent<BarrelBlast>()) barrel->MakeBlast();
+            break;
+        case ContactStep::BarrelHurtsDino:
+            if (auto* barrel = obj.getComponent<BarrelBlast>()) barrel->ShotDino();
+            break;
+        case ContactStep::CountSoldier:
+            ++Count_Soldier;
+            break;
+        case ContactStep::DamageSoldier:
+            if (auto* soldier = obj.getComponent<SoldierController>()) soldier->RecieveDamage(v);
+            break;
+        case ContactStep::SoldierRow:
+            soldierRow();
+            break;
+        case ContactStep::PersonDies:
+            personDies(obj);
+            break;
+    }
+}
+
+void DinoCollider::spawnMarker(const rexo::GameObject& obj) const {
+    // The marker is a fixed graphic; the points are passed along but not shown.
+    if (Text_Up* spawner = Text_Up::myScript.get()) spawner->TextUpClone2(0, obj.transform().position());
+}
+
+void DinoCollider::personDies(rexo::GameObject& person) {
+    if (auto* walker = person.getComponent<PeopleRunning>()) walker->setEnabled(false);
+    if (auto* animator = person.getComponent<rexo::Animator>()) {
+        animator->setTrigger("DieAnim");
+        animator->setApplyRootMotion(true);
+    }
+    DisableAgent(person);
+    ScoreInGame += 50;
+    spawnMarker(person);
+    if (BloodPart) {
+        BloodClone = BloodPart.instantiate(person.transform().position(), rexo::Quat{}, &person.transform());
+        if (BloodClone) {
+            BloodClone->transform().setLocalPosition({});
+            BloodClone->setActive(true);
+        }
+    }
+    ForceObj(80, person, true, false);
+}
+
+void DinoCollider::ForceObj(float speed, rexo::GameObject& obj, bool _remove, bool noY) {
+    if (rexo::Prefs::GetInt(MyGameprefs::GameMode) != 1) TargetCheck();
+    obj.setTag("SecondHit");
+    if (speed > 0) {
+        auto* body = obj.getComponent<rexo::Rigidbody>();
+        if (!body) body = &obj.addComponent<rexo::Rigidbody>();
+        if (noY) body->setConstraints(body->constraints() | rexo::kFreezePositionY);
+        body->addForce(CurrentDinoMovement() * speed, rexo::ForceMode::Force);
+        obj.world().destroy(*body, kBodyLifetime);
+    } else {
+        obj.setTag("Finish");
+    }
+    if (_remove) obj.setActive(false);
+    if (rexo::Text* display = Text_ScoreInGame.get()) {
+        display->text = "Damage   " + std::to_string(ScoreInGame);
+        rexo::Prefs::SetInt(MyGameprefs::LevelScore, ScoreInGame);
+    }
+}
+
+// The mission lives in the level's task script: its required kills (CityTaskScript::myScript), the target
+// display (PlayArea::Text_TargetCount) and the completion (PlayArea::LevelCompleteIn()). Levels have no task
+// script yet, so no mission is set up and none is fulfilled: the check has nothing to refresh or complete.
+void DinoCollider::TargetCheck() {}
+
+// The soldier row advances the level's soldier mission (CityTaskScript::myScript: TargetCountDone and
+// TickObj_Soldier) while the level requires soldiers; without a task script no level requires any.
+void DinoCollider::soldierRow() {}
+
+void DinoCollider::CheckDataObj(rexo::GameObject* TickObk, rexo::Text* TextObj, int remainCount,
+                                int mainCount, std::string_view) {
+    if (!TickObk || !TextObj) return;
+    if (remainCount >= mainCount) {
+        TextObj->color = rexo::Color::green();
+        TextObj->text = "Task Completed";
+        return;
+    }
+    std::string text = TextObj->text;
+    if (remainCount != 1) text = text.substr(0, text.find(':'));
+    TextObj->text = text + ": " + std::to_string(remainCount) + "/" + std::to_string(mainCount);
+}
+
+}  // namespace game
