@@ -1,0 +1,130 @@
+// Keeping Bullet and the transforms in step: moved transforms, changed layers and scales go to Bullet before
+// each step and query; moving bodies come back to their transforms after it.
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace rexo {
+namespace {
+
+Vec3 absolute(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+bool moved(Vec3 a, Vec3 b) {
+    return (a - b).sqrLength() > 1e-10f;
+}
+bool turned(Quat a, Quat b) {
+    return std::fabs(Quat::dot(a, b)) < 1.0f - 1e-7f;
+}
+
+}  // namespace
+
+void PhysicsWorld::syncTransforms() {
+    if (layersVersion_ != CollisionLayers::version()) refilterAll();
+    for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
+    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
+}
+
+void PhysicsWorld::syncCollider(Collider& c) {
+    if (int layer = c.gameObject().layer(); c.object_ && layer != c.layer_) {
+        c.layer_ = layer;
+        refilter(*c.object_, layer, true);
+    }
+    Transform& t = c.transform();
+    uint64_t stamp = t.changeStamp();
+    if (stamp == c.stamp_) return;
+    c.stamp_ = stamp;
+    if (moved(absolute(t.lossyScale()), c.scale_)) {
+        colliderChanged(c, false);
+        return;
+    }
+    if (c.object_) {
+        c.object_->setWorldTransform(bt::pose(t.transformPoint(c.center()), t.rotation()));
+        bullet_->updateSingleAabb(c.object_.get());
+        return;
+    }
+    // A solid collider below its body's object: rebuild the body's shape if it moved relative to the body.
+    Rigidbody* b = c.body_;
+    if (!b || &c.gameObject() == &b->gameObject()) return;
+    Quat inverse = b->transform().rotation().inverse();
+    Vec3 position = inverse * (t.transformPoint(c.center()) - b->transform().position());
+    if (moved(position, c.bodyPosition_) || turned(inverse * t.rotation(), c.bodyRotation_))
+        b->shapeDirty_ = true;
+}
+
+void PhysicsWorld::syncBody(Rigidbody& b) {
+    if (b.shapeDirty_) {
+        b.shapeDirty_ = false;
+        rebuildBody(b);
+        return;
+    }
+    if (int layer = b.gameObject().layer(); layer != b.layer_) {
+        b.layer_ = layer;
+        refilter(*b.body_, layer, !b.solids_.empty());
+    }
+    Transform& t = b.transform();
+    uint64_t stamp = t.changeStamp();
+    if (stamp == b.stamp_) return;
+    b.stamp_ = stamp;
+    Quat q = t.rotation();
+    btTransform pose = bt::pose(t.position() + q * b.offsetPosition_, q * b.offsetRotation_);
+    if (b.kinematic_) {
+        b.body_->setWorldTransform(pose);  // Bullet derives the velocity that pushes others from the move
+    } else {
+        b.body_->setCenterOfMassTransform(pose);
+        b.body_->activate(true);
+    }
+    bullet_->updateSingleAabb(b.body_.get());
+}
+
+void PhysicsWorld::refilter(btCollisionObject& o, int layer, bool hasShape) {
+    // Bullet keeps the pairs it has already found; re-adding the object drops them and filters afresh.
+    int group = static_cast<int>(layerBit(layer));
+    int mask = hasShape ? static_cast<int>(CollisionLayers::mask(layer)) : 0;
+    int activation = o.getActivationState();
+    if (auto* body = btRigidBody::upcast(&o)) {
+        bullet_->removeRigidBody(body);
+        bullet_->addRigidBody(body, group, mask);
+    } else {
+        bullet_->removeCollisionObject(&o);
+        bullet_->addCollisionObject(&o, group, mask);
+    }
+    o.forceActivationState(activation);
+}
+
+void PhysicsWorld::refilterAll() {
+    layersVersion_ = CollisionLayers::version();
+    for (Rigidbody* b : bodies_) refilter(*b->body_, b->layer_, !b->solids_.empty());
+    for (Collider* c : colliders_)
+        if (c->object_) refilter(*c->object_, c->layer_, true);
+}
+
+void PhysicsWorld::beforeStep(float) {
+    syncTransforms();
+    for (Rigidbody* b : bodies_) {
+        b->applyPending();
+        b->awakeBeforeStep_ = b->body_->isActive();
+        b->preStepPosition_ = bt::vec(b->body_->getCenterOfMassPosition());
+        b->preStepVelocity_ = bt::vec(b->body_->getLinearVelocity());
+    }
+}
+
+void PhysicsWorld::afterStep() {
+    for (Rigidbody* b : bodies_) {
+        bool write = b->kinematic_ ? b->moved_ : b->awakeBeforeStep_ || b->body_->isActive();
+        b->moved_ = false;
+        if (!write) continue;
+        const btTransform& pose = b->body_->getWorldTransform();
+        Quat q = (bt::quat(pose.getRotation()) * b->offsetRotation_.inverse()).normalized();
+        b->transform().setPositionAndRotation(bt::vec(pose.getOrigin()) - q * b->offsetPosition_, q);
+        b->stamp_ = b->transform().changeStamp();
+    }
+}
+
+}  // namespace rexo
