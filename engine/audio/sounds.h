@@ -1,0 +1,30 @@
+#pragma once
+// The game's synthesized sounds. All are made together on the first call (the app asks for one at start-up),
+// and then shared: every source that plays a sound plays the same samples.
+#include "engine/audio/audio_clip.h"
+
+namespace rexo {
+
+enum class Sound {
+    Stomp,     // a giant footfall
+    Footstep,  // a person's step
+    Roar,
+    Bite,
+    Explosion,     // a short, crackling blast
+    BigExplosion,  // a deep blast with a long rumble
+    Gunfire,       // one rifle shot
+    TankShot,
+    TankEngine,  // loops seamlessly
+    HumanCry,
+    ButtonClick,
+    Coins,
+    LevelComplete,  // sting
+    LevelFail,      // sting
+    TimeUp,         // beeps
+};
+
+inline constexpr int kSoundCount = static_cast<int>(Sound::TimeUp) + 1;
+
+AudioClipPtr soundClip(Sound sound);
+
+}  // namespace rexo
