@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "app/demo_scene.h"
 #include "app/options.h"
@@ -20,6 +21,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/sqlite_store.h"
+#include "game/bot/Autoplay.h"
 #include "game/scenes/SceneRegistry.h"
 
 namespace {
@@ -61,6 +63,8 @@ int run(const Options& opt) {
 
     World world;
     game::RegisterScenes(world);
+    std::optional<game::Autoplay> autoplay;
+    if (opt.autoplay) autoplay.emplace(world);
     world.scenes().loadNow(0);
     if (!world.findObjectOfType<Camera>()) app::BuildDemoScene(world);
     Input& input = world.subsystem<Input>();
@@ -93,6 +97,7 @@ int run(const Options& opt) {
         }
         if (window) window->swap();
     }
+    if (autoplay) std::printf("%s\n", autoplay->Summary().c_str());
     if (wantShot) log::error("app", "the run ended before --at " + std::to_string(opt.screenshotAt) + " s");
     std::printf(
         "{\"mode\":\"%s\",\"frames\":%d,\"seconds\":%.2f,\"scene\":\"%s\",\"objects\":%zu,\"store\":\"%s\","
