@@ -1,0 +1,76 @@
+#pragma once
+// The level's follow camera: trails a target anchor at a fixed distance, turns with its heading and eases its
+// height, on the physics step. Dragging a finger across the middle of the screen orbits the camera and raises
+// or lowers it; the drag glides out after release. At start it limits how far layers 8 to 11 are drawn.
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/math/vec.h"
+
+namespace rexo {
+class Transform;
+struct Touch;
+}  // namespace rexo
+
+namespace game {
+
+class CameraSmoothFollowWithRotation : public rexo::Behaviour {
+  public:
+    static constexpr float LayerCullDistance = 200;  // layers 8 to 11
+    static constexpr float MinHeight = 0, MaxHeight = 10;
+    static constexpr float Glide = 0.9f;  // share of the drag velocity kept per step
+
+    static rexo::Ref<CameraSmoothFollowWithRotation> Instance;
+
+    std::vector<rexo::Ref<rexo::Transform>> _arrInitialViewList;
+    rexo::Ref<rexo::Transform> _tFreeHandView;  // the anchor on the dinosaur
+    rexo::Ref<rexo::Transform> target;          // empty until the camera is released
+    float distance = 0;
+    float height = 0;
+    rexo::Vec3 rotationOffSet;  // y: degrees subtracted from the target's heading
+    float rotationDamping = 0;
+    float heightDamping = 0;
+    // The drag region in screen pixels (y from the bottom); a pointer counts only strictly inside.
+    float XTouchSwipeLowerLimit = 0, XTouchSwipeHighrLimit = 0, YTouchSwipeLowerLimit = 0,
+          YTouchSwipeHigherLimit = 0;
+    bool startView = true;   // held; cleared 0.1 s after start
+    bool ShownFull = false;  // released; set 0.2 s after that
+    bool isSingleTouch = false;
+    rexo::Vec3 mv_InitialPos;
+    float xDiff = 0, yDiff = 0;
+    float xOffset = 0, yOffset = 0;  // orbit and height velocities
+    float mf_FreeHandResponse = 0.1f;
+
+    void makeCamMove();
+    void shownful();
+    void OnFreeHandModeTouch();
+    void FollowStep();
+
+  protected:
+    void Awake() override { Instance = this; }
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+  private:
+    // The primary pointer as one physics step sees it.
+    struct StepPointer {
+        bool present = false, down = false, up = false;
+        rexo::Vec3 position;
+    };
+
+    void ApplyFollowParameters();
+    void ApplyLayerCulling();
+    void SetDragRegion();
+    bool InsideDragRegion(rexo::Vec3 p) const;
+    void GlideStep();
+    StepPointer TakeStepPointer();
+    static const rexo::Touch* PrimaryTouch();
+
+    // Pointer presses and releases of frames that ran no physics step, kept for the next step.
+    bool pendingDown_ = false, pendingUp_ = false;
+    uint64_t lastStepFrame_ = UINT64_MAX;
+};
+
+}  // namespace game
