@@ -1,0 +1,36 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_rect.h"
+
+namespace rexo {
+
+float Canvas::scaleFactor(Vec2 px) const {
+    float w = std::log2(px.x / referenceSize.x), h = std::log2(px.y / referenceSize.y);
+    return std::exp2(mathf::lerp(w, h, match));
+}
+
+float Canvas::scaleFactor() const {
+    return scaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+Vec2 Canvas::size() const {
+    return Vec2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())} / scaleFactor();
+}
+
+void Canvas::fitToScreen() {
+    UiRect* rect = gameObject().getComponent<UiRect>();
+    if (!rect) rect = &gameObject().addComponent<UiRect>();
+    Vec2 s = size();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = s;
+    Transform& t = transform();
+    Vec3 centre{s.x * 0.5f, s.y * 0.5f, 0};
+    if (t.parent() || t.localPosition() == centre) return;
+    t.setLocalPosition(centre);
+}
+
+}  // namespace rexo

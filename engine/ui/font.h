@@ -1,0 +1,65 @@
+#pragma once
+// Packaged TrueType faces rendered as signed distance fields, so one atlas per face serves every size, and
+// outlines and shadows come from the same glyphs. Glyphs are made on first use and packed into the atlas.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/ui_rect.h"
+
+namespace rexo {
+
+class Texture;
+
+enum class FontStyle { Regular, Bold, Title };
+
+// Metrics are in bake pixels (kBakeSize pixels per em height); y is up from the baseline.
+struct Glyph {
+    Vec2 offset, size;  // quad corner (bottom-left) relative to the pen, and its size
+    Rect uv;            // in the atlas, v = 0 at the top row
+    float advance = 0;
+    bool hasBitmap = false;
+};
+
+class Font {
+  public:
+    static constexpr float kBakeSize = 48;
+    static constexpr int kPadding = 6;         // bake pixels of distance field around each glyph
+    static constexpr float kEdgeValue = 0.5f;  // field value at the outline of a glyph
+    static constexpr int kAtlasSize = 1024;
+
+    // The shared face of a style; a face that cannot be loaded measures and draws nothing.
+    static Font& get(FontStyle style);
+    explicit Font(const std::string& path);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    bool loaded() const { return loaded_; }
+    float ascent() const { return ascent_; }
+    float descent() const { return descent_; }  // negative
+    float lineHeight() const { return ascent_ - descent_ + lineGap_; }
+    float kerning(char32_t a, char32_t b) const;
+    const Glyph& glyph(char32_t c);
+    // Field units (0..1) per bake pixel of distance.
+    static float fieldPerPixel() { return 0.5f / kPadding; }
+    // The atlas as a texture (made or refreshed here; null without graphics).
+    const Texture* texture();
+
+  private:
+    Glyph bake(char32_t c);
+    bool reserve(int w, int h, int& x, int& y);
+
+    std::vector<unsigned char> ttf_;
+    std::unique_ptr<struct FontInfo> info_;
+    bool loaded_ = false;
+    float scale_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    std::vector<uint8_t> atlas_;
+    int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+    bool dirty_ = true;
+    std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace rexo

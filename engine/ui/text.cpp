@@ -1,0 +1,39 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+namespace rexo {
+
+TextLayout Text::layout(const Rect& rect) const {
+    TextSettings s{fontSize, align, wrap, lineSpacing};
+    return layoutText(Font::get(font), richText ? parseRichText(text) : plainText(text), s, rect);
+}
+
+void Text::populate(UiMesh& mesh, const Rect& rect) {
+    if (text.empty()) return;
+    Font& face = Font::get(font);
+    TextLayout l = layout(rect);
+    mesh.setTexture(face.texture());
+    // Field units per canvas unit at this size; the field reaches kPadding bake pixels beyond the edge.
+    float perUnit = Font::fieldPerPixel() * Font::kBakeSize / std::max(1.0f, fontSize);
+    float maxWidth = Font::fieldPerPixel() * (Font::kPadding - 1);
+    UiVertex style;
+    style.field = 1;
+    Color effectColour = effectColor.withAlpha(effectColor.a * color.a);
+    if (effect == TextEffect::Shadow) {
+        style.color = effectColour;
+        Vec2 offset{effectSize, -effectSize};
+        for (const GlyphQuad& q : l.quads) mesh.quad({q.position.min + offset, q.position.size}, q.uv, style);
+    }
+    if (effect == TextEffect::Outline) {
+        style.outline = effectColour;
+        style.outlineWidth = std::min(maxWidth, effectSize * perUnit);
+    }
+    for (const GlyphQuad& q : l.quads) {
+        style.color = q.color.value_or(color);
+        if (q.color) style.color.a *= color.a;  // spans fade with the text
+        mesh.quad(q.position, q.uv, style);
+    }
+}
+
+}  // namespace rexo

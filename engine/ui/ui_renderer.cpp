@@ -1,0 +1,132 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "engine/render/gl_context.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace rexo {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in float aOutlineWidth;
+layout(location = 5) in float aField;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+out float vOutlineWidth;
+out float vField;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aOutline;
+    vOutlineWidth = aOutlineWidth;
+    vField = aField;
+}
+)";
+
+// Text: the texture's alpha is a distance field, 0.5 on the glyph's edge; the outline widens the shape by
+// vOutlineWidth field units. Everything leaves premultiplied colour.
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+in float vOutlineWidth;
+in float vField;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (vField > 0.5) {
+        float d = t.a;
+        float w = max(fwidth(d) * 0.7, 1e-4);
+        float fill = smoothstep(0.5 - w, 0.5 + w, d);
+        float edge = 0.5 - vOutlineWidth;
+        float line = vOutlineWidth > 0.0 ? smoothstep(edge - w, edge + w, d) * (1.0 - fill) : 0.0;
+        float af = fill * vColor.a, al = line * vOutline.a;
+        fragColor = vec4(vColor.rgb * af + vOutline.rgb * al, af + al);
+    } else {
+        vec4 c = t * vColor;
+        fragColor = vec4(c.rgb * c.a, c.a);
+    }
+}
+)";
+
+}  // namespace
+
+UiRenderer::UiRenderer() = default;
+
+UiRenderer::~UiRenderer() {
+    if (!gl::alive(context_)) return;
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+// (Re)makes the GL objects for the current context.
+void UiRenderer::prepare() {
+    if (context_ == gl::currentContext() && program_) return;
+    context_ = gl::currentContext();
+    program_ = std::make_unique<GlProgram>("ui", kVertex, kFragment);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = Texture::fromRgba(1, 1, white, false);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    auto attrib = [](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    attrib(0, 2, offsetof(UiVertex, position));
+    attrib(1, 2, offsetof(UiVertex, uv));
+    attrib(2, 4, offsetof(UiVertex, color));
+    attrib(3, 4, offsetof(UiVertex, outline));
+    attrib(4, 1, offsetof(UiVertex, outlineWidth));
+    attrib(5, 1, offsetof(UiVertex, field));
+    glBindVertexArray(0);
+}
+
+void UiRenderer::draw(const UiMesh& mesh, int width, int height) {
+    if (!gl::currentContext() || mesh.vertices().empty()) return;
+    prepare();
+    if (!program_->valid()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    GLboolean depth = glIsEnabled(GL_DEPTH_TEST), cull = glIsEnabled(GL_CULL_FACE),
+              blend = glIsEnabled(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    program_->use();
+    program_->set("uScreen", Vec2{static_cast<float>(width), static_cast<float>(height)});
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(UiVertex)),
+                 mesh.vertices().data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiDraw& d : mesh.draws()) {
+        glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture->glId() : white_->glId());
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+    }
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    if (depth) glEnable(GL_DEPTH_TEST);
+    if (cull) glEnable(GL_CULL_FACE);
+    if (!blend) glDisable(GL_BLEND);
+}
+
+}  // namespace rexo

@@ -1,0 +1,80 @@
+#pragma once
+// Runs the interface of a World: each frame, before any behaviour updates, it lays out every canvas, sends
+// the touches to the elements under them (and marks those touches as over the interface for the 3D view),
+// and moves keyboard / gamepad focus; after the 3D pass it draws every canvas into the default framebuffer.
+//
+// Draw order is the hierarchy (parent before children, children in order), canvases by sort order; the
+// topmost active graphic that catches pointers is hit. Focus moves across the interactable buttons of the
+// topmost page: Tab / Shift+Tab, Return or the pad's d-pad start it; the arrow keys and the d-pad move it
+// once it is there; Return or the pad's South button clicks; any touch clears it.
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/subsystem.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace rexo {
+
+class Button;
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class Input;
+class Transform;
+class UiRect;
+class UiRenderer;
+class World;
+struct Touch;
+
+class UiSystem final : public Subsystem {
+  public:
+    explicit UiSystem(World& world);
+    ~UiSystem() override;
+    static UiSystem& current();
+
+    int order() const override { return 100; }
+    void beginFrame(World&) override;
+    void render(World&) override;
+
+    // The topmost graphic catching pointers at a point (drawable pixels, y up), or null.
+    Graphic* hitTest(Vec2 pixels);
+    Button* focused() const { return focus_.get(); }
+    void setFocus(Button* b) { focus_ = b; }
+    // Triangles of every canvas in drawable pixels, as render draws them.
+    const UiMesh& buildMesh();
+
+  private:
+    struct Node {
+        GameObject* object;
+        UiRect* rect;
+        Graphic* graphic;
+        Canvas* canvas;
+        Transform* page;  // nearest page group (or the canvas root)
+        float alpha;
+        bool catchesPointers;
+    };
+    struct Capture {
+        int fingerId;
+        Ref<Component> handler;
+        float scale;  // pixels per canvas unit of its canvas
+        Vec2 press, last;
+    };
+
+    void collect();
+    void collectNode(GameObject& go, Canvas& canvas, Transform* page, float alpha, bool blocks);
+    const Node* topmostAt(Vec2 pixels) const;
+    void handleTouch(Input& input, const Touch& t);
+    void navigate(Input& input);
+    void addFocusRing(Button& b, float scale);
+
+    World& world_;
+    std::vector<Node> nodes_;
+    std::vector<Capture> captures_;
+    Ref<Button> focus_;
+    UiMesh mesh_;
+    std::unique_ptr<UiRenderer> renderer_;
+};
+
+}  // namespace rexo
