@@ -17,7 +17,10 @@ void Templates::add(std::string name, TemplateBuilder builder) { registry()[std:
 
 bool Templates::has(std::string_view name) { return registry().find(name) != registry().end(); }
 
-GameObject* Templates::instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
+namespace {
+// Builds the template inside a build scope so that Awake runs after placing; place() runs before that.
+template <class Place>
+GameObject* build(std::string_view name, Transform* parent, Place&& place) {
     auto it = registry().find(name);
     if (it == registry().end()) {
         log::warn("templates", "no template named '" + std::string(name) + "'");
@@ -27,21 +30,17 @@ GameObject* Templates::instantiate(std::string_view name, Vec3 position, Quat ro
     World::BuildScope scope(world);
     GameObject& root = it->second(world);
     if (parent) root.transform().setParent(parent, false);
-    root.transform().setPositionAndRotation(position, rotation);
+    place(root.transform());
     return &root;
+}
+}  // namespace
+
+GameObject* Templates::instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
+    return build(name, parent, [&](Transform& t) { t.setPositionAndRotation(position, rotation); });
 }
 
 GameObject* Templates::instantiate(std::string_view name, Transform* parent) {
-    auto it = registry().find(name);
-    if (it == registry().end()) {
-        log::warn("templates", "no template named '" + std::string(name) + "'");
-        return nullptr;
-    }
-    World& world = World::current();
-    World::BuildScope scope(world);
-    GameObject& root = it->second(world);
-    if (parent) root.transform().setParent(parent, false);
-    return &root;
+    return build(name, parent, [](Transform&) {});
 }
 
 }  // namespace rexo
