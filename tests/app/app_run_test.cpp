@@ -1,0 +1,93 @@
+// Runs the rexopolis executable headless: screenshots and runs without any GL.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+// The executable sits beside the test programs' folder in the build tree (build/app/rexopolis).
+fs::path executable() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "rexopolis";
+}
+
+class AppRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(executable())) GTEST_FAIL() << "build the rexopolis target first: " << executable();
+        dir = fs::temp_directory_path() / ("rexo_app_test_" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    RunResult run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen") {
+        std::string cmd =
+            env + " " + executable().string() + " --data-dir " + dir.string() + " " + args + " 2>/dev/null";
+        RunResult r;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 512> buf;
+        while (p && fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+        int st = p ? pclose(p) : -1;
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(AppRun, ScreenshotAtOneSecondShowsTheBootScene) {
+    fs::path shot = dir / "out.png";
+    RunResult r = run("--headless --screenshot " + shot.string() + " --at 1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"frames\":60,"), std::string::npos) << "ends right after the picture: " << r.out;
+    EXPECT_NE(r.out.find("\"graphics\":true"), std::string::npos) << r.out;
+    int w = 0, h = 0, n = 0;
+    uint8_t* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    std::set<int> colours;
+    for (int i = 0; i < w * h; i += 97) colours.insert(px[i * 3] << 16 | px[i * 3 + 1] << 8 | px[i * 3 + 2]);
+    stbi_image_free(px);
+    EXPECT_GT(colours.size(), 100u) << "a lit, fogged scene, not a cleared screen";
+}
+
+TEST_F(AppRun, ScreenshotRunKeepsGoingToItsStopCondition) {
+    fs::path shot = dir / "mid.png";
+    RunResult r = run("--headless --set window.width=320 --set window.height=180 --screenshot " +
+                      shot.string() + " --at 0.25 --frames 40");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"frames\":40,"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(shot));
+    RunResult late =
+        run("--headless --set window.width=320 --set window.height=180 --seconds 0.2 --screenshot " +
+            (dir / "late.png").string() + " --at 1");
+    EXPECT_EQ(late.status, 1) << "the run ended before the picture was due";
+    EXPECT_FALSE(fs::exists(dir / "late.png"));
+}
+
+TEST_F(AppRun, WithoutAnyGlTheGameStillRuns) {
+    RunResult r = run("--headless --frames 5", "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"frames\":5,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"graphics\":false"), std::string::npos) << r.out;
+    RunResult shot = run("--headless --screenshot " + (dir / "none.png").string(), "SDL_VIDEODRIVER=dummy");
+    EXPECT_EQ(shot.status, 1) << "a requested picture that cannot be made fails the run";
+    EXPECT_FALSE(fs::exists(dir / "none.png"));
+}
