@@ -15,12 +15,13 @@ void Animator::setController(ControllerPtr controller) {
 }
 
 const Animator::Parameter* Animator::find(std::string_view name) const {
-    auto it = parameters_.find(std::string(name));
+    auto it = parameters_.find(name);
     return it == parameters_.end() ? nullptr : &it->second;
 }
 
 Animator::Parameter& Animator::slot(std::string_view name) {
-    return parameters_[std::string(name)];
+    auto it = parameters_.find(name);
+    return it != parameters_.end() ? it->second : parameters_[std::string(name)];
 }
 
 void Animator::setFloat(std::string_view name, float v) {

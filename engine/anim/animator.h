@@ -3,6 +3,7 @@
 // scales playback, and the component's enabled flag freezes the pose where it stands. With root motion on,
 // the clips' root displacement moves the object; events of the leading state call named operations on the
 // object. Parameters come into being when first set; unset ones read 0 / false.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,9 +55,14 @@ class Animator final : public AnimationComponent {
     const Transition* pickTransition() const;
     void take(const Transition& t);
 
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     ControllerPtr controller_;
     ClipMixer mixer_;
-    std::unordered_map<std::string, Parameter> parameters_;
+    std::unordered_map<std::string, Parameter, NameHash, std::equal_to<>> parameters_;
     float speed_ = 1.0f;
     bool rootMotion_ = false;
 };

@@ -29,7 +29,8 @@ Tween& alpha(GameObject& object, float to, float duration = 1.0f);
 // Fades a whole page: every Fadable on the object and under it, inactive ones included.
 Tween& alphaTree(GameObject& object, float to, float duration = 1.0f);
 
-// Calls onUpdate with every intermediate value from `from` to `to`, the last one exactly `to`.
+// Calls onUpdate with every intermediate value from `from` to `to`, the last one exactly `to`. The callback runs
+// only while the owner lives, so a component that owns the tween may capture itself.
 Tween& value(GameObject& owner, float from, float to, float duration, std::function<void(float)> onUpdate);
 
 // Stops every tween owned by the object; none of them completes.
