@@ -29,8 +29,9 @@ Tween& alpha(GameObject& object, float to, float duration = 1.0f);
 // Fades a whole page: every Fadable on the object and under it, inactive ones included.
 Tween& alphaTree(GameObject& object, float to, float duration = 1.0f);
 
-// Calls onUpdate with every intermediate value from `from` to `to`, the last one exactly `to`. The callback runs
-// only while the owner lives, so a component that owns the tween may capture itself.
+// Calls onUpdate with every intermediate value from `from` to `to`, the last one exactly `to`. The callback
+// runs only while the owner object lives; a behaviour on it may capture `this` unless it is destroyed on its
+// own.
 Tween& value(GameObject& owner, float from, float to, float duration, std::function<void(float)> onUpdate);
 
 // Stops every tween owned by the object; none of them completes.
