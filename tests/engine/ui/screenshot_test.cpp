@@ -1,0 +1,88 @@
+// Renders a test canvas offscreen, writes it to ui_canvas.png (in the working folder) and checks pixels.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/window.h"
+#include "engine/ui/sprites.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_system.h"
+#include "support/test_world.h"
+
+namespace rexo {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel pixelAt(const std::vector<uint8_t>& bottomUp, int width, Vec2 p) {
+    size_t i = (static_cast<size_t>(p.y) * width + static_cast<size_t>(p.x)) * 4;
+    return {bottomUp[i], bottomUp[i + 1], bottomUp[i + 2]};
+}
+
+void buildTestCanvas() {
+    using namespace ui;
+    Transform& root = canvas("TestCanvas").transform();
+    image(root, "Shadow", Place::centre({6, -10}, {820, 560}), {"shadow"});
+    Image& panel = image(root, "Panel", Place::centre({}, {800, 540}), {"panel", Color{0.16f, 0.2f, 0.32f, 0.95f}});
+    Transform& p = panel.transform();
+    text(p, "Title", Place::at({0.5f, 1}, {0, -60}, {760, 90}),
+         {"REXOPOLIS", 72, FontStyle::Title, Color::rgb8(255, 210, 60), TextAlign::MiddleCenter, false,
+          TextEffect::Outline, Color{0.35f, 0.12f, 0, 1}, 3});
+    text(p, "Mission", Place::at({0.5f, 1}, {0, -150}, {700, 80}),
+         {"Complete the Targets with in  <color=#FF0000FF> 01 : 10</color> minutes", 30, FontStyle::Bold,
+          Color::white(), TextAlign::MiddleCenter, true, TextEffect::Shadow});
+    image(p, "CoinIcon", Place::at({0, 1}, {70, -240}, {56, 56}), {"icon_coin"});
+    text(p, "Coins", Place::at({0, 1}, {190, -240}, {160, 56}),
+         {"12,850", 36, FontStyle::Bold, Color::white(), TextAlign::MiddleLeft, false, TextEffect::Outline});
+    Image& health = bar(p, "HealthBar", Place::at({0.5f, 1}, {130, -240}, {400, 40}),
+                        {Color{0, 0, 0, 0.5f}, Color::rgb8(90, 220, 70), 0.5f});
+    (void)health;
+    button(p, "MenuPlay", Place::at({0.5f, 0}, {-190, 90}, {320, 104}),
+           {"PLAY", "icon_play", Color::rgb8(76, 190, 60)});
+    Button& off = button(p, "set_btn", Place::at({0.5f, 0}, {190, 90}, {320, 104}),
+                         {"SETTINGS", "icon_settings", Color::rgb8(40, 140, 240)});
+    off.interactable = false;
+    int i = 0;
+    for (const char* name : {"icon_home", "icon_pause", "icon_sound", "icon_lock", "icon_star", "icon_retry",
+                             "icon_gift", "icon_heart", "icon_camera", "icon_map", "icon_close", "icon_video"})
+        image(root, name, Place::at({0, 1}, {50.0f + 70 * i++, -40}, {56, 56}), {name});
+    joystick(root, "Stick", Place::at({0, 0}, {24, 24}, {200, 200}));
+    controlButton(root, "FireBtn", Place::at({1, 0}, {-40, 40}, {150, 150}));
+}
+
+TEST(UiScreenshot, TestCanvasRendersOffscreen) {
+    Screen::setSize(1280, 720);
+    auto window = Window::open({.title = "ui test", .width = 1280, .height = 720, .headless = true});
+    if (!window) GTEST_SKIP() << "no GL context here";
+    testing::TestWorld w;
+    w->subsystem<UiSystem>();
+    buildTestCanvas();
+    glClearColor(0.45f, 0.62f, 0.8f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    w.step();
+    int width = Screen::width(), height = Screen::height();
+    std::vector<uint8_t> px = readPixels(0, 0, 0, width, height);
+    ASSERT_EQ(px.size(), static_cast<size_t>(width) * height * 4);
+    ASSERT_TRUE(writePng("ui_canvas.png", width, height, px));
+
+    // Canvas units are pixels at 1280 x 720. The health bar (400 x 40, top edge at y 390) is green on
+    // its left half only.
+    Pixel filled = pixelAt(px, width, {680, 370}), empty = pixelAt(px, width, {860, 370});
+    EXPECT_GT(filled.g, 150);
+    EXPECT_LT(filled.r, 150);
+    EXPECT_LT(empty.g, 100);
+    // The red span of the mission text (its box spans y 400..480): strongly red pixels there.
+    int red = 0;
+    for (int x = 300; x < 1000; ++x)
+        for (int y = 425; y < 455; ++y) {
+            Pixel q = pixelAt(px, width, {static_cast<float>(x), static_cast<float>(y)});
+            red += q.r > 200 && q.g < 80 && q.b < 80;
+        }
+    EXPECT_GT(red, 30);
+}
+
+}  // namespace
+}  // namespace rexo
