@@ -86,6 +86,22 @@ TEST_F(TweenTest, ValueTweenCallsBackWithEachIntermediateValue) {
     EXPECT_EQ(seen.back(), 1.0f);
 }
 
+// A menu shutter: close 0 -> 1 at once and open 1 -> 0 after 0.7 s, both started together on one owner.
+TEST_F(TweenTest, ValueTweenStaysQuietDuringItsDelay) {
+    float cover = 0;
+    auto fill = [&](float v) { cover = v; };
+    tween::value(obj, 0, 1, 0.5f, fill).setEase(Ease::OutQuad);
+    tween::value(obj, 1, 0, 0.5f, fill).setEase(Ease::OutQuad).setDelay(0.7f);
+    w.runFor(0.25f);
+    EXPECT_NEAR(cover, 0.75f, 0.03f) << "only the close writes";
+    w.runFor(0.25f);
+    EXPECT_EQ(cover, 1.0f);
+    w.runFor(0.18f);
+    EXPECT_EQ(cover, 1.0f) << "closed until the open begins";
+    w.runFor(0.52f);
+    EXPECT_EQ(cover, 0.0f);
+}
+
 TEST_F(TweenTest, RestartLoopRunsItsCyclesThenCompletesOnce) {
     int completions = 0;
     float v = -1;
