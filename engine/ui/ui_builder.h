@@ -36,7 +36,7 @@ struct Place {
 };
 
 struct ImageDef {
-    std::string sprite;  // a generated sprite name; empty for a plain rectangle
+    std::string sprite{};  // a generated sprite name; empty for a plain rectangle
     Color color = Color::white();
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
@@ -45,7 +45,7 @@ struct ImageDef {
 };
 
 struct TextDef {
-    std::string text;
+    std::string text{};
     float size = 32;
     FontStyle font = FontStyle::Regular;
     Color color = Color::white();
@@ -57,8 +57,8 @@ struct TextDef {
 };
 
 struct ButtonDef {
-    std::string label;  // a child "Text" when not empty
-    std::string icon;   // a child "Icon" when not empty (left of the label, or centred alone)
+    std::string label{};  // a child "Text" when not empty
+    std::string icon{};   // a child "Icon" when not empty (left of the label, or centred alone)
     Color color{0.16f, 0.56f, 0.95f, 1};
     float labelSize = 34;
     Color labelColor = Color::white();
