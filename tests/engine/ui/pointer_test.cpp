@@ -12,13 +12,13 @@ using ui::Place;
 
 // A page handler as the game writes them: one operation that gets the pressed button's object.
 class Page : public Behaviour {
-public:
+  public:
     void ButtonClicks(GameObject& b) { pressed.push_back(b.name()); }
     std::vector<std::string> pressed;
 };
 
 class PointerTest : public ::testing::Test, public testing::UiFixture {
-protected:
+  protected:
     Page& page() {
         if (!page_) page_ = &ui::page(*root, "Page").gameObject().addComponent<Page>();
         return *page_;

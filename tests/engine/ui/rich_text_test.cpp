@@ -59,7 +59,9 @@ TEST(RichText, GameTextsKeepTheirCharacters) {
 TEST(RichText, Utf8DecodesAndSurvivesBadBytes) {
     EXPECT_EQ(decodeUtf8("\xC3\xA9t\xC3\xA9"), U"\u00E9t\u00E9");
     EXPECT_EQ(decodeUtf8("\xE2\x82\xAC"), U"\u20AC");
-    EXPECT_EQ(decodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(decodeUtf8("a\xFF"
+                         "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(decodeUtf8("\xE2\x82"), U"\uFFFD\uFFFD");
 }
 

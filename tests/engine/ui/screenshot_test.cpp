@@ -26,7 +26,8 @@ void buildTestCanvas() {
     using namespace ui;
     Transform& root = canvas("TestCanvas").transform();
     image(root, "Shadow", Place::centre({6, -10}, {820, 560}), {"shadow"});
-    Image& panel = image(root, "Panel", Place::centre({}, {800, 540}), {"panel", Color{0.16f, 0.2f, 0.32f, 0.95f}});
+    Image& panel =
+        image(root, "Panel", Place::centre({}, {800, 540}), {"panel", Color{0.16f, 0.2f, 0.32f, 0.95f}});
     Transform& p = panel.transform();
     text(p, "Title", Place::at({0.5f, 1}, {0, -60}, {760, 90}),
          {"REXOPOLIS", 72, FontStyle::Title, Color::rgb8(255, 210, 60), TextAlign::MiddleCenter, false,
@@ -46,8 +47,9 @@ void buildTestCanvas() {
                          {"SETTINGS", "icon_settings", Color::rgb8(40, 140, 240)});
     off.interactable = false;
     int i = 0;
-    for (const char* name : {"icon_home", "icon_pause", "icon_sound", "icon_lock", "icon_star", "icon_retry",
-                             "icon_gift", "icon_heart", "icon_camera", "icon_map", "icon_close", "icon_video"})
+    for (const char* name :
+         {"icon_home", "icon_pause", "icon_sound", "icon_lock", "icon_star", "icon_retry", "icon_gift",
+          "icon_heart", "icon_camera", "icon_map", "icon_close", "icon_video"})
         image(root, name, Place::at({0, 1}, {50.0f + 70 * i++, -40}, {56, 56}), {name});
     joystick(root, "Stick", Place::at({0, 0}, {24, 24}, {200, 200}));
     controlButton(root, "FireBtn", Place::at({1, 0}, {-40, 40}, {150, 150}));

@@ -10,7 +10,7 @@
 namespace rexo::testing {
 
 class UiFixture {
-public:
+  public:
     UiFixture() {
         Screen::setSize(1280, 720);
         w->subsystem<UiSystem>();
@@ -19,9 +19,15 @@ public:
     Input& input() { return w->subsystem<Input>(); }
     UiSystem& system() { return w->subsystem<UiSystem>(); }
 
-    void down(Vec2 p, int finger = 1) { input().post(InputEvent::pointer(InputEvent::Type::PointerDown, finger, p)); }
-    void move(Vec2 p, int finger = 1) { input().post(InputEvent::pointer(InputEvent::Type::PointerMove, finger, p)); }
-    void up(Vec2 p, int finger = 1) { input().post(InputEvent::pointer(InputEvent::Type::PointerUp, finger, p)); }
+    void down(Vec2 p, int finger = 1) {
+        input().post(InputEvent::pointer(InputEvent::Type::PointerDown, finger, p));
+    }
+    void move(Vec2 p, int finger = 1) {
+        input().post(InputEvent::pointer(InputEvent::Type::PointerMove, finger, p));
+    }
+    void up(Vec2 p, int finger = 1) {
+        input().post(InputEvent::pointer(InputEvent::Type::PointerUp, finger, p));
+    }
     // Press and release at p, stepping through the frames of both.
     void tap(Vec2 p) {
         down(p);
