@@ -1,0 +1,230 @@
+#include "engine/nav/nav_agent.h"
+
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/nav/navigation.h"
+
+namespace rexo {
+namespace {
+
+constexpr int kMaxPath = 256;
+constexpr int kCorners = 4;
+// How far from the mesh an agent may stand to be placed, and a destination may lie to be planned to.
+constexpr float kPlaceExtents[3] = {2, 4, 2};
+constexpr float kTargetExtents[3] = {4, 8, 4};
+constexpr float kRetargetDistance = 1.0f;  // a destination moved less than this slides the path's end
+constexpr float kReplanSeconds = 1.0f;     // a sliding end is planned afresh this often
+constexpr float kArrived = 0.01f;
+
+Vec3 vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+
+float flatDistance(Vec3 a, Vec3 b) {
+    return Vec2::distance(a.xz(), b.xz());
+}
+
+}  // namespace
+
+NavMeshAgent::NavMeshAgent()
+    : corridor_(std::make_unique<dtPathCorridor>()), filter_(std::make_unique<dtQueryFilter>()) {
+    corridor_->init(kMaxPath);
+    filter_->setIncludeFlags(static_cast<unsigned short>(areaMask_ & kAllNavAreas));
+}
+
+NavMeshAgent::~NavMeshAgent() = default;
+
+void NavMeshAgent::OnEnable() {
+    navigation_ = &world().subsystem<Navigation>();
+    navigation_->addAgent(*this);
+    place(transform().position());
+}
+
+void NavMeshAgent::OnDisable() {
+    navigation_->removeAgent(*this);
+    navigation_ = nullptr;
+    placed_ = false;
+    resetPath();
+}
+
+void NavMeshAgent::setAreaMask(NavAreaMask mask) {
+    areaMask_ = mask;
+    filter_->setIncludeFlags(static_cast<unsigned short>(mask & kAllNavAreas));
+}
+
+bool NavMeshAgent::place(Vec3 position) {
+    NavMesh* mesh = navigation_ ? navigation_->mesh() : nullptr;
+    meshVersion_ = navigation_ ? navigation_->meshVersion() : 0;
+    stamp_ = transform().changeStamp();
+    placed_ = false;
+    if (!mesh) return false;
+    const float at[3] = {position.x, position.y - baseOffset, position.z};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    mesh->query().findNearestPoly(at, kPlaceExtents, filter_.get(), &ref, nearest);
+    if (!ref) return false;
+    corridor_->reset(ref, nearest);
+    placed_ = true;
+    transform().setPosition(vec(nearest) + Vec3{0, baseOffset - mesh->surfaceOffset(), 0});
+    stamp_ = transform().changeStamp();
+    return true;
+}
+
+bool NavMeshAgent::warp(Vec3 position) {
+    resetPath();
+    return place(position);
+}
+
+void NavMeshAgent::resetPath() {
+    status_ = NavPathStatus::None;
+    velocity_ = {};
+    currentSpeed_ = 0;
+}
+
+bool NavMeshAgent::setDestination(Vec3 target) {
+    if (!navigation_ || !placed_) return false;
+    destination_ = target;
+    dtNavMeshQuery& query = navigation_->mesh()->query();
+    // A target that moved a little (a chased unit) slides the path's end instead of planning anew.
+    if (hasPath() && planAge_ < kReplanSeconds &&
+        flatDistance(vec(corridor_->getTarget()), target) < kRetargetDistance) {
+        const float to[3] = {target.x, target.y, target.z};
+        corridor_->moveTargetPosition(to, &query, filter_.get());
+        if (flatDistance(vec(corridor_->getTarget()), target) < 0.1f) return true;
+    }
+    return plan(target);
+}
+
+bool NavMeshAgent::plan(Vec3 target) {
+    dtNavMeshQuery& query = navigation_->mesh()->query();
+    const float at[3] = {target.x, target.y, target.z};
+    dtPolyRef goal = 0;
+    float goalPoint[3];
+    query.findNearestPoly(at, kTargetExtents, filter_.get(), &goal, goalPoint);
+    if (!goal) return false;
+    dtPolyRef path[kMaxPath];
+    int count = 0;
+    query.findPath(corridor_->getFirstPoly(), goal, corridor_->getPos(), goalPoint, filter_.get(), path,
+                   &count, kMaxPath);
+    if (count == 0) return false;
+    status_ = NavPathStatus::Complete;
+    if (path[count - 1] != goal) {
+        // The goal cannot be reached: walk to the nearest point of the last polygon that can.
+        status_ = NavPathStatus::Partial;
+        query.closestPointOnPoly(path[count - 1], at, goalPoint, nullptr);
+    }
+    corridor_->setCorridor(goalPoint, path, count);
+    planAge_ = 0;
+    return true;
+}
+
+float NavMeshAgent::remainingDistance() const {
+    if (!hasPath() || !placed_ || !navigation_ || !navigation_->mesh()) return 0;
+    float corners[kMaxPath * 3];
+    int count = 0;
+    navigation_->mesh()->query().findStraightPath(corridor_->getPos(), corridor_->getTarget(),
+                                                  corridor_->getPath(), corridor_->getPathCount(), corners,
+                                                  nullptr, nullptr, &count, kMaxPath);
+    float length = 0;
+    for (int i = 1; i < count; ++i)
+        length += Vec3::distance(vec(&corners[(i - 1) * 3]), vec(&corners[i * 3]));
+    if (count > 0) length += Vec3::distance(vec(&corners[(count - 1) * 3]), vec(corridor_->getTarget()));
+    return length;
+}
+
+void NavMeshAgent::stop() {
+    stopped_ = true;
+    velocity_ = {};
+    currentSpeed_ = 0;
+}
+
+void NavMeshAgent::resume() {
+    stopped_ = false;
+}
+
+Vec3 NavMeshAgent::nextPosition() const {
+    float lift =
+        baseOffset - (navigation_ && navigation_->mesh() ? navigation_->mesh()->surfaceOffset() : 0.0f);
+    return vec(corridor_->getPos()) + Vec3{0, lift, 0};
+}
+
+void NavMeshAgent::step(float dt) {
+    bool meshChanged = meshVersion_ != navigation_->meshVersion();
+    bool movedFromOutside = transform().changeStamp() != stamp_;
+    if (meshChanged || movedFromOutside) {
+        bool replan = hasPath();
+        if (!place(transform().position())) status_ = NavPathStatus::None;
+        if (placed_ && replan && !plan(destination_)) status_ = NavPathStatus::None;
+    }
+    if (!placed_ || dt <= 0) return;
+    planAge_ += dt;
+    if (!hasPath() || stopped_) {
+        velocity_ = {};
+        currentSpeed_ = 0;
+        return;
+    }
+    Vec3 from = vec(corridor_->getPos());
+    Vec3 to = advance(dt);
+    velocity_ = (to - from) / dt;
+    transform().setPosition(to + Vec3{0, baseOffset - navigation_->mesh()->surfaceOffset(), 0});
+    if (updateRotation) face(velocity_, dt);
+    stamp_ = transform().changeStamp();
+}
+
+// Moves along the corners of the path ahead and returns the new position on the mesh.
+Vec3 NavMeshAgent::advance(float dt) {
+    dtNavMeshQuery& query = navigation_->mesh()->query();
+    float corners[kCorners * 3];
+    unsigned char flags[kCorners];
+    dtPolyRef polys[kCorners];
+    int n = corridor_->findCorners(corners, flags, polys, kCorners, &query, filter_.get());
+    Vec3 pos = vec(corridor_->getPos());
+    float ahead = 0;
+    for (int i = 0; i < n; ++i)
+        ahead += Vec3::distance(i == 0 ? pos : vec(&corners[(i - 1) * 3]), vec(&corners[i * 3]));
+    bool endInSight = n == 0 || (flags[n - 1] & DT_STRAIGHTPATH_END);
+    if (endInSight && ahead <= stoppingDistance + kArrived) {
+        currentSpeed_ = 0;
+        return pos;
+    }
+    float wanted = speed;
+    if (endInSight && autoBraking)
+        wanted = std::min(wanted, std::sqrt(2 * acceleration * (ahead - stoppingDistance)));
+    currentSpeed_ = wanted > currentSpeed_ ? std::min(wanted, currentSpeed_ + acceleration * dt) : wanted;
+    float travel = currentSpeed_ * dt;
+    if (endInSight) travel = std::min(travel, ahead - stoppingDistance);
+
+    Vec3 target = pos;
+    for (int i = 0; i < n && travel > 0; ++i) {
+        Vec3 corner = vec(&corners[i * 3]);
+        float leg = Vec3::distance(target, corner);
+        if (leg >= travel) {
+            target += (corner - target) * (travel / leg);
+            break;
+        }
+        target = corner;
+        travel -= leg;
+    }
+    const float next[3] = {target.x, target.y, target.z};
+    corridor_->movePosition(next, &query, filter_.get());
+    Vec3 moved = vec(corridor_->getPos());
+    float height = moved.y;
+    if (dtStatusSucceed(query.getPolyHeight(corridor_->getFirstPoly(), corridor_->getPos(), &height)))
+        moved.y = height;
+    return moved;
+}
+
+void NavMeshAgent::face(Vec3 direction, float dt) {
+    Vec3 flat{direction.x, 0, direction.z};
+    if (flat.sqrLength() < 1e-6f) return;
+    Quat wanted = Quat::lookRotation(flat);
+    transform().setRotation(Quat::rotateTowards(transform().rotation(), wanted, angularSpeed * dt));
+}
+
+}  // namespace rexo

@@ -1,0 +1,87 @@
+#pragma once
+// An agent that walks its object over the navigation mesh. When enabled it places itself on the mesh point
+// nearest its object (it stays unplaced while there is no mesh nearby). setDestination plans a path (partial
+// when the goal cannot be reached: then it walks to the nearest reachable point); each frame the agent moves
+// along it at up to speed, turns towards where it goes, and stops once the remaining path is within the
+// stopping distance. Moving the object's transform from outside teleports the agent.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/math/quat.h"
+#include "engine/nav/nav_geometry.h"
+
+class dtPathCorridor;
+class dtQueryFilter;
+
+namespace rexo {
+
+class Navigation;
+
+enum class NavPathStatus { None, Complete, Partial };
+
+class NavMeshAgent : public Component {
+  public:
+    NavMeshAgent();
+    ~NavMeshAgent() override;
+
+    float speed = 3.5f;           // units per second
+    float angularSpeed = 120.0f;  // degrees per second
+    float acceleration = 8.0f;    // units per second², also the braking rate
+    float stoppingDistance = 0.0f;
+    bool autoBraking = true;  // slow down to stop at the end instead of running into it
+    float baseOffset = 0.0f;  // height of the object's origin above the mesh
+    bool updateRotation = true;
+
+    NavAreaMask areaMask() const { return areaMask_; }
+    void setAreaMask(NavAreaMask mask);
+
+    // Plans a path from where the agent stands; false when the agent is not on the mesh or no mesh point lies
+    // near the target.
+    bool setDestination(Vec3 target);
+    Vec3 destination() const { return destination_; }
+    void resetPath();
+    bool hasPath() const { return status_ != NavPathStatus::None; }
+    NavPathStatus pathStatus() const { return status_; }
+    // Length of the path still ahead; 0 without a path.
+    float remainingDistance() const;
+
+    void stop();
+    void resume();
+    bool isStopped() const { return stopped_; }
+
+    // Moves the agent to the mesh point nearest position; false (and unplaced) when there is none near.
+    bool warp(Vec3 position);
+    bool isOnNavMesh() const { return placed_; }
+    Vec3 velocity() const { return velocity_; }
+    Vec3 nextPosition() const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class Navigation;
+    void step(float dt);
+    bool place(Vec3 position);
+    bool plan(Vec3 target);
+    Vec3 advance(float dt);
+    void face(Vec3 direction, float dt);
+
+    Navigation* navigation_ = nullptr;
+    std::unique_ptr<dtPathCorridor> corridor_;
+    std::unique_ptr<dtQueryFilter> filter_;
+    NavAreaMask areaMask_ = kAllNavAreas;
+    NavPathStatus status_ = NavPathStatus::None;
+    Vec3 destination_{};
+    Vec3 velocity_{};
+    float currentSpeed_ = 0;
+    float planAge_ = 0;  // seconds since the path was last planned in full
+    bool stopped_ = false;
+    bool placed_ = false;
+    uint64_t meshVersion_ = 0;
+    uint64_t stamp_ = 0;  // transform change stamp of the agent's own last move
+    size_t index_ = 0;
+};
+
+}  // namespace rexo

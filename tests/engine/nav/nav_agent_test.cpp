@@ -1,0 +1,96 @@
+#include "engine/nav/nav_agent.h"
+
+#include "nav_fixture.h"
+
+namespace rexo::testing {
+namespace {
+
+using NavAgentTest = NavTest;
+
+TEST_F(NavAgentTest, WalksAroundTheWallAndStopsWithinStoppingDistance) {
+    NavMeshAgent& a = agent({-10, 0, 22});
+    a.stoppingDistance = 2;
+    ASSERT_TRUE(a.isOnNavMesh());
+    Vec3 goal{-10, 0, 8};
+    ASSERT_TRUE(a.setDestination(goal));
+    EXPECT_EQ(a.pathStatus(), NavPathStatus::Complete);
+    float last = a.remainingDistance();
+    EXPECT_GT(last, 20.0f);  // around the end of the wall, not through it
+
+    for (int i = 0; i < 24; ++i) {
+        w.runFor(0.25f);
+        float now = a.remainingDistance();
+        EXPECT_LE(now, last + 1e-3f) << i;
+        last = now;
+        EXPECT_FALSE(std::fabs(a.transform().position().z - 15) < 0.5f &&
+                     std::fabs(a.transform().position().x) < 20)
+            << "walked through the wall";
+    }
+    Vec3 at = a.transform().position();
+    EXPECT_NEAR(Vec3::distance(at, goal), 2.0f, 0.1f);
+    EXPECT_NEAR(a.remainingDistance(), 2.0f, 0.1f);
+    EXPECT_EQ(a.velocity(), Vec3{});
+    w.runFor(0.5f);
+    EXPECT_EQ(a.transform().position(), at);  // stays stopped
+}
+
+TEST_F(NavAgentTest, StopAndResume) {
+    NavMeshAgent& a = agent({-25, 0, 0}, 5);
+    ASSERT_TRUE(a.setDestination({25, 0, 0}));
+    w.runFor(1);
+    a.stop();
+    Vec3 held = a.transform().position();
+    EXPECT_GT(held.x, -22.0f);
+    w.runFor(1);
+    EXPECT_EQ(a.transform().position(), held);
+    EXPECT_TRUE(a.isStopped());
+    a.resume();
+    w.runFor(1);
+    EXPECT_GT(a.transform().position().x, held.x + 3);
+    EXPECT_NEAR(a.transform().forward().x, 1.0f, 0.05f);  // turned towards where it goes
+}
+
+TEST_F(NavAgentTest, AreaMaskKeepsAgentsOnTheirAreas) {
+    NavMeshAgent& walker = agent({-10, 0, 0});
+    walker.setAreaMask(navAreaBit(kSidewalk));
+    ASSERT_TRUE(walker.setDestination({-10, 0, -8}));  // on the road, near the sidewalk
+    w.runFor(2);
+    EXPECT_NEAR(walker.transform().position().z, -5.0f, 0.6f);
+    EXPECT_FALSE(walker.setDestination({-10, 0, -20}));  // no sidewalk near that point
+}
+
+TEST_F(NavAgentTest, UnreachableGoalGivesAPartialPathToTheNearestPoint) {
+    NavMeshAgent& a = agent({20, 0, 0});
+    ASSERT_TRUE(a.setDestination({45, 0, 0}));
+    EXPECT_EQ(a.pathStatus(), NavPathStatus::Partial);
+    w.runFor(3);
+    EXPECT_NEAR(a.transform().position().x, 29.0f, 0.6f);
+    EXPECT_NEAR(a.transform().position().y, 0.0f, 0.05f);
+}
+
+TEST_F(NavAgentTest, PlacementTeleportsAndDisabling) {
+    NavMeshAgent& a = agent({5, 3, 0});
+    EXPECT_TRUE(a.isOnNavMesh());
+    EXPECT_NEAR(a.transform().position().y, 0.0f, 0.3f);  // placed on the mesh
+
+    NavMeshAgent& lost = agent({100, 0, 100});
+    EXPECT_FALSE(lost.isOnNavMesh());
+    EXPECT_FALSE(lost.setDestination({0, 0, 0}));
+    EXPECT_EQ(lost.remainingDistance(), 0.0f);
+
+    ASSERT_TRUE(a.setDestination({5, 0, -20}));
+    a.transform().setPosition({-20, 0, 0});  // moved by game code: the agent goes on from there
+    w.runFor(4);
+    EXPECT_NEAR(a.transform().position().x, 5.0f, 0.2f);
+    EXPECT_NEAR(a.transform().position().z, -20.0f, 0.2f);
+
+    ASSERT_TRUE(a.setDestination({5, 0, 20}));
+    a.setEnabled(false);
+    Vec3 held = a.transform().position();
+    w.runFor(1);
+    EXPECT_EQ(a.transform().position(), held);
+    EXPECT_FALSE(a.setDestination({0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace rexo::testing
