@@ -34,10 +34,8 @@ struct Rig {
         if (withAnchor) follow._tFreeHandView = &anchor.transform();
     }
     void release() { w.runFor(0.35f); }
-    void touch(InputEvent::Type type, Vec2 at) {
-        input.post(InputEvent::pointer(type, kFinger, at));
-        w.step();
-    }
+    // Applied at the start of the next frame.
+    void touch(InputEvent::Type type, Vec2 at) { input.post(InputEvent::pointer(type, kFinger, at)); }
     // Runs frames until exactly n more physics steps have passed.
     void physicsSteps(int n) {
         const double until = w->clock().fixedTime() + n * 0.02 - 1e-4;

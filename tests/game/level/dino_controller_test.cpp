@@ -128,16 +128,16 @@ TEST(DinoController, ASecondJumpWithinOneSecondDoesNothing) {
     auto* rb = level.player->getComponent<rexo::Rigidbody>();
     level.w.step();
     level.controller->JumpFromButton();
-    level.w.step(2);
+    level.w.step(3);                          // the jump frame, then at least one physics step
     EXPECT_NEAR(rb->velocity().y, 3, 0.01f);  // 3000 / 1000
     level.w.runFor(0.5f);
     level.controller->JumpFromButton();
-    level.w.step(2);
+    level.w.step(3);  // the jump frame, then at least one physics step
     EXPECT_NEAR(rb->velocity().y, 3, 0.01f);
     level.w.runFor(0.6f);
     EXPECT_FALSE(level.controller->Is_Jump);
     level.input.post(rexo::InputEvent::keyDown(rexo::Key::Space));
-    level.w.step(2);
+    level.w.step(3);  // the jump frame, then at least one physics step
     EXPECT_NEAR(rb->velocity().y, 6, 0.01f);
     EXPECT_TRUE(level.controller->Is_Jump);
 }
@@ -148,7 +148,7 @@ TEST(DinoController, JumpButtonJumps) {
     auto* rb = level.player->getComponent<rexo::Rigidbody>();
     level.w.step();
     level.input.post(rexo::InputEvent::button("Jump", true));
-    level.w.step(2);
+    level.w.step(3);  // the jump frame, then at least one physics step
     EXPECT_TRUE(level.controller->Is_Jump);
     EXPECT_NEAR(rb->velocity().y, 3, 0.01f);
 }
