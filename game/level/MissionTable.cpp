@@ -30,44 +30,8 @@ constexpr std::array<LevelMission, MissionTable::kLevelCount> kMissions{{
 
 }  // namespace
 
-int LevelMission::RequiredOf(MissionKind kind) const {
-    switch (kind) {
-        case K::Soldier:
-            return Count_Soldier;
-        case K::Tanker:
-            return Count_Tanker;
-        case K::Robots:
-            return Count_Robots;
-        case K::Drones:
-            return Count_Drones;
-        case K::AttackDinos:
-            return Count_AttackDinos;
-        case K::Statue:
-            return 0;
-    }
-    return 0;
-}
-
 const LevelMission& MissionTable::Level(int level) {
     return kMissions[std::clamp(level, 1, kLevelCount) - 1];
-}
-
-std::string_view MissionTable::IconName(MissionKind kind) {
-    switch (kind) {
-        case K::Soldier:
-            return "Soldier_image";
-        case K::Tanker:
-            return "Tanker_image";
-        case K::Robots:
-            return "Robot_image";
-        case K::Drones:
-            return "Drone_image";
-        case K::AttackDinos:
-            return "AttackDino_image";
-        case K::Statue:
-            return "statue1_image";
-    }
-    return "";
 }
 
 }  // namespace game

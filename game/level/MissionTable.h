@@ -2,7 +2,6 @@
 // The missions of the 15 city levels: seconds allowed, required kills per opponent kind, the target total and
 // the kind shown by each in-level mission row, in row order.
 #include <array>
-#include <string_view>
 
 namespace game {
 
@@ -15,8 +14,6 @@ struct LevelMission {
     int TargetCount = 0;
     int RowCount = 0;
     std::array<MissionKind, 4> Rows{};
-
-    int RequiredOf(MissionKind kind) const;
 };
 
 struct MissionTable {
@@ -24,8 +21,6 @@ struct MissionTable {
 
     // Level 1..15; other numbers are held to that range.
     static const LevelMission& Level(int level);
-    // Name of the preview page's sprite field that is the icon of a kind's row ("Soldier_image", ...).
-    static std::string_view IconName(MissionKind kind);
 };
 
 }  // namespace game

@@ -19,9 +19,12 @@ std::string MissionTexts::PreviewTime(int levelTime) {
            MinSec(levelTime / 60, levelTime % 60) + EndColor + " minutes";
 }
 
+int MissionTexts::WholeSecondsLeft(float secondsLeft) {
+    return std::max(0, static_cast<int>(std::ceil(secondsLeft)));
+}
+
 std::string MissionTexts::Countdown(float secondsLeft) {
-    // The clock stops one frame below zero at most; that frame reads 00 : 00.
-    const int n = std::max(0, static_cast<int>(std::ceil(secondsLeft)));
+    const int n = WholeSecondsLeft(secondsLeft);
     const int min = n / 60, sec = n % 60;
     if (sec > 5 || min > 0) return MinSec(min, sec);
     return Red + MinSec(min, sec) + EndColor;

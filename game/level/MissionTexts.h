@@ -13,6 +13,9 @@ struct MissionTexts {
     static std::string TwoDigits(int n);
     // The preview's time line: the minutes and seconds of levelTime, in red.
     static std::string PreviewTime(int levelTime);
+    // The remaining time rounded up to a whole second; the clock stops one frame below zero at most, which
+    // reads 0.
+    static int WholeSecondsLeft(float secondsLeft);
     // The countdown: the remaining time rounded up to a whole second, "01 : 10"; red from "00 : 05" down.
     static std::string Countdown(float secondsLeft);
     // "mm : ss" without colour.

@@ -138,4 +138,16 @@ void AdManager::RunActions(Actiontype CurrentAction, int LvlNo, int score) {
            std::to_string(LvlNo) + " score " + std::to_string(score));
 }
 
+void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
+    RewardSuccessEvent = std::move(SuccessCallback);
+    logAds("RRRR Reward Ad not available at this time");
+}
+
+void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+    if (!RewardSuccessEvent) return;
+    RewardVideoCallback callback = std::move(RewardSuccessEvent);
+    RewardSuccessEvent = nullptr;
+    callback(isRewarded);
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent service object: boot, loading screen, the menu's first load and the ad reports.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -77,6 +78,16 @@ class AdManager : public rexo::Behaviour {
     // Page and action reports. The ad decisions come with the mediation; for now the reports are logged.
     void RunActions(PageType CurrentPage, int LvlNo, int score);
     void RunActions(Actiontype CurrentAction, int LvlNo, int score);
+
+    // Rewarded videos. The callback learns whether the reward was earned; it is called at most once, and not
+    // at all when no video plays. No network is part of the game yet, so no video is found.
+    using RewardVideoCallback = std::function<void(bool rewarded)>;
+    RewardVideoCallback RewardSuccessEvent;  // the callback of the video in progress
+    void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
+    // Delivers a video's outcome to the waiting callback and clears it.
+    void VideoWatchedSuccessfully(bool isRewarded);
+    // Sharing pays nothing and does nothing.
+    void FacebookShare(int /*rewardCoins*/) {}
 
   protected:
     void Awake() override;

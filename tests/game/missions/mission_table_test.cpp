@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "game/level/MissionTable.h"
 #include "game/level/MissionTexts.h"
@@ -23,14 +24,17 @@ TEST(MissionTable, TotalsAreTheSumOfTheRequiredKills) {
 
 // Every row tracks a kind the level requires, and every required kind has its row.
 TEST(MissionTable, RowsTrackExactlyTheRequiredKinds) {
-    const MissionKind kinds[] = {MissionKind::Soldier, MissionKind::Tanker, MissionKind::Robots,
-                                 MissionKind::Drones, MissionKind::AttackDinos};
     for (int level = 1; level <= MissionTable::kLevelCount; ++level) {
         const auto& m = MissionTable::Level(level);
-        for (MissionKind kind : kinds) {
+        const std::pair<MissionKind, int> required[] = {{MissionKind::Soldier, m.Count_Soldier},
+                                                        {MissionKind::Tanker, m.Count_Tanker},
+                                                        {MissionKind::Robots, m.Count_Robots},
+                                                        {MissionKind::Drones, m.Count_Drones},
+                                                        {MissionKind::AttackDinos, m.Count_AttackDinos}};
+        for (const auto& [kind, count] : required) {
             int rows = 0;
             for (int r = 0; r < m.RowCount; ++r) rows += m.Rows[r] == kind;
-            EXPECT_EQ(rows, m.RequiredOf(kind) > 0 ? 1 : 0) << "level " << level;
+            EXPECT_EQ(rows, count > 0 ? 1 : 0) << "level " << level;
         }
     }
 }
@@ -38,13 +42,16 @@ TEST(MissionTable, RowsTrackExactlyTheRequiredKinds) {
 TEST(MissionTable, LevelsOfTheTable) {
     struct Case {
         int level, time, soldiers, tanks, robots, drones, rivals, total;
-        std::string firstIcon;
+        MissionKind firstRow;
     };
     const Case cases[] = {
-        {1, 70, 2, 0, 0, 0, 0, 2, "Soldier_image"},       {4, 90, 4, 1, 1, 0, 0, 6, "Tanker_image"},
-        {7, 180, 4, 2, 2, 0, 0, 8, "Robot_image"},        {9, 300, 6, 2, 2, 0, 2, 12, "Soldier_image"},
-        {12, 320, 7, 3, 2, 0, 2, 14, "AttackDino_image"}, {13, 240, 8, 0, 4, 1, 2, 15, "Drone_image"},
-        {15, 300, 9, 3, 4, 0, 2, 18, "AttackDino_image"},
+        {1, 70, 2, 0, 0, 0, 0, 2, MissionKind::Soldier},
+        {4, 90, 4, 1, 1, 0, 0, 6, MissionKind::Tanker},
+        {7, 180, 4, 2, 2, 0, 0, 8, MissionKind::Robots},
+        {9, 300, 6, 2, 2, 0, 2, 12, MissionKind::Soldier},
+        {12, 320, 7, 3, 2, 0, 2, 14, MissionKind::AttackDinos},
+        {13, 240, 8, 0, 4, 1, 2, 15, MissionKind::Drones},
+        {15, 300, 9, 3, 4, 0, 2, 18, MissionKind::AttackDinos},
     };
     for (const Case& c : cases) {
         const auto& m = MissionTable::Level(c.level);
@@ -55,7 +62,7 @@ TEST(MissionTable, LevelsOfTheTable) {
         EXPECT_EQ(m.Count_Drones, c.drones) << c.level;
         EXPECT_EQ(m.Count_AttackDinos, c.rivals) << c.level;
         EXPECT_EQ(m.TargetCount, c.total) << c.level;
-        EXPECT_EQ(MissionTable::IconName(m.Rows[0]), c.firstIcon) << c.level;
+        EXPECT_EQ(m.Rows[0], c.firstRow) << c.level;
     }
     EXPECT_EQ(MissionTable::Level(11).Rows[2], MissionKind::Robots);
     EXPECT_EQ(MissionTable::Level(14).Rows[2], MissionKind::Robots);

@@ -1,0 +1,144 @@
+#include "game/level/CityTaskScript.h"
+
+#include "engine/core/game_object.h"
+#include "engine/store/kv_store.h"
+#include "engine/ui/text.h"
+#include "game/level/DinoCollider.h"
+#include "game/level/GamePlayScript.h"
+#include "game/level/GameTimerHandler.h"
+#include "game/level/LevelMissionpage.h"
+#include "game/level/MissionTexts.h"
+#include "game/level/PlayArea.h"
+#include "game/state/MyGameprefs.h"
+
+namespace game {
+
+rexo::Ref<CityTaskScript> CityTaskScript::myScript;
+
+CityTaskScript::Row& CityTaskScript::TickObjOf(MissionKind kind) {
+    switch (kind) {
+        case MissionKind::Soldier:
+            return TickObj_Soldier;
+        case MissionKind::Tanker:
+            return TickObj_Tanker;
+        case MissionKind::Robots:
+            return TickObj_Robots;
+        case MissionKind::Drones:
+            return TickObj_Drone;
+        case MissionKind::AttackDinos:
+            return TickObj_AttackDino;
+        case MissionKind::Statue:
+            return TickObj_Statue;
+    }
+    return TickObj_Statue;
+}
+
+int CityTaskScript::RequiredOf(MissionKind kind) const {
+    switch (kind) {
+        case MissionKind::Soldier:
+            return Count_Soldier;
+        case MissionKind::Tanker:
+            return Count_Tanker;
+        case MissionKind::Robots:
+            return Count_Robots;
+        case MissionKind::Drones:
+            return Count_Drones;
+        case MissionKind::AttackDinos:
+            return Count_AttackDinos;
+        case MissionKind::Statue:
+            return Count_Statue;
+    }
+    return 0;
+}
+
+int& CityTaskScript::KillCounter(MissionKind kind) {
+    switch (kind) {
+        case MissionKind::Soldier:
+            return DinoCollider::Count_Soldier;
+        case MissionKind::Tanker:
+            return DinoCollider::Count_Tanker;
+        case MissionKind::Robots:
+            return DinoCollider::Count_Robots;
+        case MissionKind::Drones:
+            return DinoCollider::Count_Drones;
+        case MissionKind::AttackDinos:
+            return DinoCollider::Count_AttackDinos;
+        case MissionKind::Statue:
+            return DinoCollider::Count_Statue;
+    }
+    return DinoCollider::Count_Statue;
+}
+
+bool CityTaskScript::CountKill(MissionKind kind) {
+    const int required = RequiredOf(kind), kills = KillCounter(kind);
+    if (required < 1 || kills > required) return false;
+    ++TargetCountDone;
+    rexo::GameObject* row = TickObjOf(kind).get();
+    rexo::Transform* second = row ? row->transform().child(1) : nullptr;
+    DinoCollider::CheckDataObj(row, second ? second->gameObject().getComponent<rexo::Text>() : nullptr, kills,
+                               required, "");
+    return true;
+}
+
+void CityTaskScript::AssignTask() {
+    ClearRows();
+    CurrentLevel = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
+    DinoCollider::Count_Soldier = DinoCollider::Count_Tanker = DinoCollider::Count_Statue = 0;
+    DinoCollider::Count_AttackDinos = DinoCollider::Count_Drones = DinoCollider::Count_Robots = 0;
+
+    const LevelMission& mission = MissionTable::Level(CurrentLevel);
+    SetRequirements(mission);
+    ShowTime();
+    AssignRows(mission);
+    if (PlayArea* level = PlayArea::mYScript.get())
+        if (rexo::Text* target = level->Text_TargetCount.get())
+            target->text = MissionTexts::Target(TargetCountDone, TargetCount);
+    if (LevelMissionpage* preview = LevelMissionpage::mee.get()) preview->TasksinLevel(CurrentLevel);
+}
+
+void CityTaskScript::ClearRows() {
+    for (Row* row :
+         {&TickObj_Statue, &TickObj_ElectrcBox, &TickObj_Tanker, &TickObj_Robots, &TickObj_Drone,
+          &TickObj_AttackDino, &TickObj_Boat, &TickObj_HouseTrailer, &TickObj_Vehicles, &TickObj_StreetLight,
+          &TickObj_People, &TickObj_Dumpster, &TickObj_Soldier, &TickObj_Busstation, &TickObj_damage})
+        row->reset();
+    if (LevelMissionpage* preview = LevelMissionpage::mee.get()) preview->MyLevelMissionSprite.clear();
+}
+
+void CityTaskScript::SetRequirements(const LevelMission& mission) {
+    Count_Soldier = mission.Count_Soldier;
+    Count_Tanker = mission.Count_Tanker;
+    Count_Robots = mission.Count_Robots;
+    Count_Drones = mission.Count_Drones;
+    Count_AttackDinos = mission.Count_AttackDinos;
+    Count_Statue = 0;
+    LevelTime = mission.LevelTime;
+    TargetCount = mission.TargetCount;
+}
+
+void CityTaskScript::ShowTime() {
+    if (GameTimerHandler* timer = GameTimerHandler::myScript.get())
+        timer->mf_LevelCompleteTimer = static_cast<float>(LevelTime);
+    min = static_cast<float>(LevelTime / 60);
+    sec = static_cast<float>(LevelTime % 60);
+    if (LevelMissionpage* preview = LevelMissionpage::mee.get())
+        if (rexo::Text* time = preview->MissionTime_txt.get())
+            time->text = MissionTexts::PreviewTime(LevelTime);
+}
+
+void CityTaskScript::AssignRows(const LevelMission& mission) {
+    LevelMissionpage* preview = LevelMissionpage::mee.get();
+    GamePlayScript* hud = GamePlayScript::mee.get();
+    for (int row = 0; row < mission.RowCount; ++row) {
+        const MissionKind kind = mission.Rows[row];
+        if (preview) preview->MyLevelMissionSprite.push_back(preview->IconOf(kind));
+        TickObjOf(kind) = hud ? hud->MissionsObj_ui[row] : Row{};
+    }
+}
+
+void CityTaskScript::Enable(const Radars& radars) {
+    for (const auto& radar : radars)
+        if (radar) radar->setActive(true);
+}
+
+}  // namespace game

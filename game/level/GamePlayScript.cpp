@@ -1,0 +1,130 @@
+#include "game/level/GamePlayScript.h"
+
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/kv_store.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/level/CityTaskScript.h"
+#include "game/level/GameTimerHandler.h"
+#include "game/level/LevelMissionpage.h"
+#include "game/level/ParentPage.h"
+#include "game/level/PlayArea.h"
+#include "game/menu/MenuScript.h"
+#include "game/state/MyGameprefs.h"
+
+namespace game {
+
+rexo::Ref<GamePlayScript> GamePlayScript::mee;
+
+namespace {
+
+using rexo::GameObject;
+
+PlayArea* Level() {
+    return PlayArea::mYScript.get();
+}
+
+struct ButtonRow {
+    std::string_view name;
+    void (*effect)(GamePlayScript& hud, GameObject& button);
+};
+
+// Every row whose name matches runs, in this order.
+constexpr ButtonRow kButtons[] = {
+    {"closeBtn", [](GamePlayScript&, GameObject& b) { SetParentActive(&b, false); }},
+    {"HelpcloseBtn",
+     [](GamePlayScript& hud, GameObject& b) {
+         if (hud.NewPrelevelTask) hud.NewPrelevelTask->setActive(true);
+         SetParentActive(&b, false);
+     }},
+    {"PauseBtn",
+     [](GamePlayScript&, GameObject&) {
+         if (PlayArea* level = Level()) level->PauseClick();
+     }},
+    {"closeBtnPause",
+     [](GamePlayScript&, GameObject& b) {
+         rexo::Time::setTimeScale(1);
+         SetParentActive(&b, false);
+     }},
+    {"retryLevel",
+     [](GamePlayScript&, GameObject& b) {
+         rexo::Time::setTimeScale(1);
+         if (GameTimerHandler* timer = GameTimerHandler::myScript.get()) timer->Is_LevelFail = true;
+         SetParentActive(&b, false);
+         if (PlayArea* level = Level()) level->LevelFailPopUp();
+     }},
+    {"Home_btn",
+     [](GamePlayScript&, GameObject& b) {
+         SetParentActive(&b, false);
+         if (PlayArea* level = Level()) level->HomePage();
+     }},
+    {"Moregames_btn",
+     [](GamePlayScript&, GameObject&) {
+         if (PlayArea* level = Level()) level->MoreGamesShow();
+     }},
+    {"legendMap_btn", [](GamePlayScript&, GameObject&) { GamePlayScript::dragBegin = true; }},
+};
+
+}  // namespace
+
+void GamePlayScript::Awake() {
+    mee = this;
+}
+
+void GamePlayScript::Start() {
+    IsZoomed = false;
+    const bool missionMode = rexo::Prefs::GetInt(MyGameprefs::GameMode) != 1;
+    const bool city = world().scenes().activeName() == MenuScript::MainGameScene &&
+                      rexo::Prefs::GetInt(MyGameprefs::GameTheme) == 1;
+    if (missionMode && city) {
+        if (NewPrelevelTask) NewPrelevelTask->setActive(true);
+        if (CityTaskScript* task = TaskObj ? TaskObj->getComponent<CityTaskScript>() : nullptr)
+            task->TaskIn();
+    }
+    invoke("SetMissionData", MissionDataDelay, [this] { SetMissionData(); });
+}
+
+void GamePlayScript::SetMissionData() {
+    const LevelMissionpage* preview = LevelMissionpage::mee.get();
+    for (size_t i = 0; i < MissionsObj_ui.size(); ++i) {
+        GameObject* row = MissionsObj_ui[i].get();
+        if (!row) continue;
+        const std::string& mission = MenuScript::TaskTextt[i];
+        if (rexo::Transform* second = row->transform().child(1))
+            if (auto* text = second->gameObject().getComponent<rexo::Text>()) text->text = mission;
+        if (mission.empty()) {
+            world().destroy(*row);
+        } else if (auto* image = row->getComponent<rexo::Image>();
+                   image && preview && i < preview->MyLevelMissionSprite.size()) {
+            image->sprite = preview->MyLevelMissionSprite[i];
+        }
+    }
+}
+
+void GamePlayScript::Mission_btn(GameObject& _refObj) {
+    MissionsOped = !MissionsOped;
+    rexo::Vec3 to = _refObj.transform().localPosition();
+    to.y = MissionsOped ? PanelOpenY : PanelClosedY;
+    rexo::tween::moveLocal(_refObj, to, PanelMoveTime);
+}
+
+void GamePlayScript::ZoomInOut() {
+    IsZoomed = !IsZoomed;
+    const float fov = IsZoomed ? ZoomedFieldOfView : NormalFieldOfView;
+    if (levelCamera) levelCamera->setFieldOfView(fov);
+    if (pointerCam) pointerCam->setFieldOfView(fov);
+}
+
+void GamePlayScript::ButtonClicks(GameObject& _obj) {
+    for (const ButtonRow& row : kButtons)
+        if (_obj.name() == row.name) row.effect(*this, _obj);
+}
+
+}  // namespace game

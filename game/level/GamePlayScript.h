@@ -1,0 +1,47 @@
+#pragma once
+// The level interface: shows the mission preview at level start, fills the in-level mission rows, folds the
+// mission panel, zooms the level camera, and dispatches the level interface's buttons.
+#include <array>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace rexo {
+class Camera;
+class GameObject;
+}  // namespace rexo
+
+namespace game {
+
+class GamePlayScript : public rexo::Behaviour {
+  public:
+    static constexpr float MissionDataDelay = 1.0f;
+    static constexpr float PanelOpenY = 150, PanelClosedY = 18, PanelMoveTime = 0.5f;
+    static constexpr float ZoomedFieldOfView = 40, NormalFieldOfView = 60;
+
+    static rexo::Ref<GamePlayScript> mee;
+    static inline bool IsZoomed = false;
+    static inline bool dragBegin = false;  // the large map may be dragged
+
+    rexo::Ref<rexo::GameObject> TaskObj;          // carries the CityTaskScript
+    rexo::Ref<rexo::GameObject> NewPrelevelTask;  // the mission preview page
+    // The 4 in-level rows: an image whose second child holds the mission text.
+    std::array<rexo::Ref<rexo::GameObject>, 4> MissionsObj_ui;
+    bool MissionsOped = false;            // the mission panel is extended
+    rexo::Ref<rexo::Camera> levelCamera;  // the camera that shows the level under the interface
+    rexo::Ref<rexo::Camera> pointerCam;
+
+    // Writes the mission texts into the in-level rows; a row without a text is removed.
+    void SetMissionData();
+    // Folds or unfolds the mission panel _refObj.
+    void Mission_btn(rexo::GameObject& _refObj);
+    void ZoomInOut();
+    void ButtonClicks(rexo::GameObject& _obj);
+    void StopDrag() { dragBegin = false; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace game

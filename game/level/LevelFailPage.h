@@ -1,0 +1,28 @@
+#pragma once
+// The level-fail page: flies its elements in, shows the coin balance, and leads back to the menu's dinosaur
+// selection.
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "game/level/EntryAnimation.h"
+
+namespace rexo {
+class GameObject;
+class Text;
+}  // namespace rexo
+
+namespace game {
+
+class LevelFailPage : public rexo::Behaviour {
+  public:
+    float val = 500;
+    EntryGroups groups;
+    rexo::Ref<rexo::Text> CoinsTxt;  // the stored coin balance
+
+    // "Retrylevel" and "Home" both go back to the menu's dinosaur selection.
+    void ButtonClicks(rexo::GameObject& button);
+
+  protected:
+    void OnEnable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The level-complete page: flies its elements in, pays the level's coins (850 per level number plus half the
+// damage score) and leads back to the menu's dinosaur selection, or replays the last level.
+#include <cstdint>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "game/level/EntryAnimation.h"
+
+namespace rexo {
+class GameObject;
+class Text;
+}  // namespace rexo
+
+namespace game {
+
+class Levelcompletepage : public rexo::Behaviour {
+  public:
+    static constexpr int CoinsPerLevel = 850;
+    static constexpr int LastLevel = 15;
+
+    float val = 500;
+    EntryGroups groups;
+    rexo::Ref<rexo::Text> CoinsTxt;     // the stored coin balance
+    rexo::Ref<rexo::Text> LevelScore;   // the level reward part
+    rexo::Ref<rexo::Text> Coinsearned;  // the damage reward part
+    rexo::Ref<rexo::Text> RewardCoins;  // the total reward
+    int32_t TotalEarned = 0;            // the total reward of this activation
+
+    // Credits the reward of the level just completed and shows its parts; once per activation.
+    void CheckCompleteStart();
+    // Shows the stored coin balance.
+    void updateRewardTxt();
+    void ButtonClicks(rexo::GameObject& button);
+
+    // Half the damage score, rounded to the nearest integer, halves to the even neighbour.
+    static int DamageReward(int damageScore);
+
+  protected:
+    void OnEnable() override;
+};
+
+}  // namespace game
