@@ -23,6 +23,7 @@
 #include "engine/store/sqlite_store.h"
 #include "game/bot/Autoplay.h"
 #include "game/scenes/SceneRegistry.h"
+#include "game/state/DirectLevelStart.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ int run(const Options& opt) {
     std::optional<game::Autoplay> autoplay;
     if (opt.autoplay) autoplay.emplace(world);
     world.scenes().loadNow(0);
+    if (opt.dino) game::DirectLevelStart::SelectDino(*opt.dino);
+    if (opt.level) game::DirectLevelStart::StartLevel(*opt.level);
     if (!world.findObjectOfType<Camera>()) app::BuildDemoScene(world);
     Input& input = world.subsystem<Input>();
 

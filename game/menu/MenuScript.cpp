@@ -27,4 +27,12 @@ void MenuScript::CheckTheme() {
     Loading_RS::GoThrough(MainGameScene);
 }
 
+void MenuScript::HandOverMissions(const std::array<std::string, 4>& texts) {
+    TotalTasksInlevels = 0;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        TaskTextt[k] = texts[k];
+        if (!texts[k].empty()) ++TotalTasksInlevels;
+    }
+}
+
 }  // namespace game

@@ -21,7 +21,9 @@ class MenuScript : public rexo::Behaviour {
 
     // Starts the level stored under "CurrentThemeLevelC": forces the city theme and loads the level scene
     // through "Loading".
-    void CheckTheme();
+    static void CheckTheme();
+    // Hands a level's four mission texts over to the level scene; an empty text is an empty slot.
+    static void HandOverMissions(const std::array<std::string, 4>& texts);
 
   protected:
     void Awake() override;

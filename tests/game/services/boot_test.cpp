@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "game/level/PlayArea.h"
 #include "game/menu/MenuScript.h"
+#include "game/scenes/LevelTable.h"
 #include "game/services/AdManager.h"
+#include "game/state/DirectLevelStart.h"
 #include "game/state/DontDestroyOnLoad.h"
 #include "game/state/Loading_RS.h"
 #include "game/state/MyGameprefs.h"
@@ -188,4 +190,22 @@ TEST(SceneMoves, LevelStartHomeAndRetry) {
     EXPECT_EQ(boot.scene(), "Ingame_BK");
     EXPECT_EQ(rexo::Time::timeScale(), 1);
     EXPECT_EQ(boot.loaded, (std::vector<int>{1, 2, 3, 2, 1, 2, 3, 2, 3}));
+}
+
+TEST(DirectStart, StoresTheSelectionAndOpensTheLevelInsteadOfTheMenu) {
+    Boot boot;
+    game::DirectLevelStart::SelectDino(4);
+    game::DirectLevelStart::StartLevel(5);
+    boot.w.runFor(5);
+    EXPECT_EQ(boot.scene(), "Ingame_BK");
+    EXPECT_EQ(boot.loaded, (std::vector<int>{2, 3}));  // "Loading", then the level; never the menu
+    EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::SelectedDino), 4);
+    EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 5);
+    EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::UnLckLevels1), 1);  // the first-run defaults are in
+    const auto& texts = game::LevelTable::Get().level(5).missionTexts;
+    EXPECT_EQ(game::MenuScript::TaskTextt, texts);
+    int missions = 0;
+    for (const auto& t : texts) missions += t.empty() ? 0 : 1;
+    EXPECT_EQ(game::MenuScript::TotalTasksInlevels, missions);
+    EXPECT_GT(missions, 0);
 }

@@ -98,3 +98,10 @@ TEST(SelectedLevel, HeldDownToTheHighestUnlocked) {
     EXPECT_EQ(ProgressRules::StoreSelectedLevel(2), 2);
     EXPECT_EQ(Prefs::GetInt(MyGameprefs::Current1Level), 2);
 }
+
+TEST(HandOver, CountsTheMissionTextsThatAreNotEmpty) {
+    game::MenuScript::HandOverMissions({"Kill 5 soldiers", "", "Destroy 2 tanks", ""});
+    EXPECT_EQ(game::MenuScript::TotalTasksInlevels, 2);
+    EXPECT_EQ(game::MenuScript::TaskTextt,
+              (std::array<std::string, 4>{"Kill 5 soldiers", "", "Destroy 2 tanks", ""}));
+}
