@@ -39,7 +39,7 @@ int Device::graphicsMemoryMB() {
         driver = driverMemoryMB();
         asked = true;
     }
-    return driver ? *driver : Settings::global().getInt("device.graphics_memory_mb", 512);
+    return driver ? *driver : Settings::global().getInt("device.graphics_memory_mb", 256);
 }
 
 std::string Device::graphicsDeviceName() {

@@ -2,25 +2,10 @@
 
 #include <epoxy/gl.h>
 
-#include <vector>
-
 #include "engine/render/gl_context.h"
+#include "engine/render/mesh_weld.h"
 
 namespace rexo {
-namespace {
-
-struct Vertex {
-    float position[3];
-    float normal[3];
-    uint8_t color[4];
-};
-
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(mathf::clamp01(v) * 255.0f + 0.5f);
-}
-
-}  // namespace
-
 Mesh::Mesh(MeshData data) {
     setData(std::move(data));
 }
@@ -58,27 +43,23 @@ void Mesh::upload() {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              (void*)offsetof(GpuVertex, position));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              (void*)offsetof(GpuVertex, normal));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              (void*)offsetof(Vertex, color));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                              (void*)offsetof(GpuVertex, color));
     }
-    std::vector<Vertex> vertices(data_.positions.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        Vec3 p = data_.positions[i];
-        Vec3 n = i < data_.normals.size() ? data_.normals[i] : Vec3::up();
-        Color c = i < data_.colors.size() ? data_.colors[i] : Color::white();
-        vertices[i] = {
-            {p.x, p.y, p.z}, {n.x, n.y, n.z}, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}};
-    }
+    WeldedMesh gpu = weldForFlatShading(data_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(uint32_t)),
-                 data_.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.vertices.size() * sizeof(GpuVertex)),
+                 gpu.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.indices.size() * sizeof(uint32_t)),
+                 gpu.indices.data(), GL_STATIC_DRAW);
+    vertexCount_ = static_cast<int>(gpu.vertices.size());
     dirty_ = false;
 }
 

@@ -22,6 +22,8 @@ class Mesh {
     Vec3 boundsCenter() const { return center_; }
     Vec3 boundsExtents() const { return extents_; }
     int indexCount() const { return static_cast<int>(data_.indices.size()); }
+    // Vertices on the GPU after welding (0 before the first draw).
+    int gpuVertexCount() const { return vertexCount_; }
 
     // Binds the vertex array (uploading first when needed). False without geometry or GL.
     bool bind();
@@ -35,6 +37,7 @@ class Mesh {
     Vec3 center_, extents_;
     unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint32_t context_ = 0;
+    int vertexCount_ = 0;
     bool dirty_ = true;
 };
 

@@ -88,9 +88,8 @@ void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer) {
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags()) {
-        case Camera::Clear::Sky:
+        case Camera::Clear::Sky:  // drawn after the opaque meshes, where they left the far depth
             glClear(GL_DEPTH_BUFFER_BIT);
-            gpu_->sky.draw(context);
             break;
         case Camera::Clear::SolidColor: {
             Color bg = camera.backgroundColor();
@@ -113,6 +112,7 @@ void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     gpu_->meshes.draw(meshes_.items(), context);
+    if (camera.clearFlags() == Camera::Clear::Sky) gpu_->sky.draw(context);
     if (Quality::blobShadows()) gpu_->shadows.draw(meshes_.items(), context);
     gpu_->lines.draw(lines_.items(), context);
     gpu_->particles.draw(particles_.items(), context);

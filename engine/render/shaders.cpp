@@ -12,8 +12,9 @@ namespace rexo::shaders {
     "  return uFogOn * clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);\n" \
     "}\n"
 
-// Flat shading: the kit's normals are per face, so lighting per vertex is lighting per face. Normals use the
-// inverse scale of the instance matrix (exact for rotation and scale without shear).
+// Flat shading: each triangle takes the lit colour of its provoking vertex, which carries the face's normal
+// and colour (see Mesh). Normals use the inverse scale of the instance matrix (exact for rotation and scale
+// without shear).
 const char* const kMeshVertex = GLSL_HEADER R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,7 +31,7 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uUnlit;
 out vec3 vWorld;
-out vec4 vColor;
+flat out vec4 vColor;  // from the provoking (last) vertex: the face's
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -48,7 +49,7 @@ void main() {
 
 const char* const kMeshFragment = GLSL_HEADER GLSL_FOG R"(
 in vec3 vWorld;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
   fragColor = vec4(mix(vColor.rgb, uFogColor, fogAmount(vWorld)), vColor.a);

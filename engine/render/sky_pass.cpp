@@ -28,14 +28,16 @@ void SkyPass::draw(const PassContext& c) {
     program_.set("uBottom", c.settings.skyBottom);
     program_.set("uLightDir", c.lightDirection);
     program_.set("uLightColor", c.lightColor);
-    glDisable(GL_DEPTH_TEST);
+    // On the far plane: only pixels that no mesh covered pass the depth test.
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++c.stats.drawCalls;
     glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace rexo

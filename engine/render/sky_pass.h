@@ -1,5 +1,6 @@
 #pragma once
-// The sky gradient behind everything: one full-viewport triangle, no depth.
+// The sky gradient behind everything: one full-viewport triangle on the far plane, drawn after the opaque
+// meshes so that only the pixels they left uncovered pay for it.
 #include "engine/render/gl_program.h"
 #include "engine/render/pass_context.h"
 

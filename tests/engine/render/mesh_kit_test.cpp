@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_weld.h"
 
 using namespace rexo;
 
@@ -132,4 +133,35 @@ TEST(MeshKit, EmptyMeshHasZeroBounds) {
     m.bounds(lo, hi);
     EXPECT_EQ(lo, Vec3::zero());
     EXPECT_EQ(hi, Vec3::zero());
+}
+
+TEST(MeshWeld, SharesCornersAndKeepsEachFacesLookOnItsProvokingVertex) {
+    MeshData parts = meshkit::Builder()
+                         .add(meshkit::box({1, 1, 1}, Color::red()))
+                         .add(meshkit::sphere(1, Color::green(), 6, 10), {3, 0, 0})
+                         .add(meshkit::box({1, 1, 1}, Color::blue()), {0.5f, 0, 0})  // touches the first box
+                         .build();
+    WeldedMesh w = weldForFlatShading(parts);
+    ASSERT_EQ(w.indices.size(), parts.indices.size());
+    EXPECT_LT(w.vertices.size(), parts.positions.size() / 2);
+    for (size_t t = 0; t < parts.indices.size(); t += 3) {
+        Vec3 n = parts.normals[parts.indices[t]];
+        Color c = parts.colors[parts.indices[t]];
+        const GpuVertex& last = w.vertices[w.indices[t + 2]];
+        EXPECT_NEAR(last.normal[0], n.x, 1e-6f);
+        EXPECT_NEAR(last.normal[1], n.y, 1e-6f);
+        EXPECT_NEAR(last.normal[2], n.z, 1e-6f);
+        EXPECT_EQ(last.color[0], static_cast<uint8_t>(c.r * 255)) << "triangle " << t / 3;
+        EXPECT_EQ(last.color[2], static_cast<uint8_t>(c.b * 255)) << "triangle " << t / 3;
+        // Same corners, in the same turning order.
+        Vec3 a = parts.positions[parts.indices[t]], b = parts.positions[parts.indices[t + 1]];
+        Vec3 d = parts.positions[parts.indices[t + 2]];
+        auto at = [&](size_t i) {
+            const GpuVertex& v = w.vertices[w.indices[i]];
+            return Vec3{v.position[0], v.position[1], v.position[2]};
+        };
+        Vec3 wa = at(t), wb = at(t + 1), wc = at(t + 2);
+        EXPECT_GT(Vec3::dot(Vec3::cross(wb - wa, wc - wa), Vec3::cross(b - a, d - a)), 0)
+            << "triangle " << t / 3;
+    }
 }
