@@ -1,19 +1,53 @@
 #include "game/bot/Autoplay.h"
 
 #include <cmath>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/store/kv_store.h"
 #include "game/bot/RampageBot.h"
 #include "game/menu/MenuScript.h"
-#include "game/state/MyGameprefs.h"
+#include "game/scenes/LevelTable.h"
+#include "game/state/ProgressRules.h"
 
 namespace game {
+namespace {
 
-Autoplay::Autoplay(rexo::World& world) : world_(world) {
+// Waits a moment in the menu, then starts a level as the level selection does.
+class MenuStep : public rexo::Behaviour {
+  public:
+    static constexpr float Wait = 1.0f;
+    std::function<void()> start;
+
+  protected:
+    void Start() override {
+        invoke("StartLevel", Wait, [this] {
+            if (start) start();
+        });
+    }
+};
+
+nlohmann::json ToJson(const MissionBot::Report& r) {
+    nlohmann::json knocked = nlohmann::json::object();
+    for (const auto& [tag, count] : r.knocked) knocked[tag] = count;
+    return {{"level", r.level},
+            {"outcome", r.outcome},
+            {"reason", r.reason},
+            {"secondsLeft", r.secondsLeft},
+            {"damage", r.damage},
+            {"coins", r.coins},
+            {"seconds", std::round(r.seconds * 100) / 100},
+            {"knocked", knocked}};
+}
+
+}  // namespace
+
+Autoplay::Autoplay(rexo::World& world, std::optional<std::pair<int, int>> levels)
+    : world_(world), levels_(levels) {
+    if (levels_) nextLevel_ = levels_->first;
     subscription_ = world_.scenes().subscribeLoaded([this](int) { onSceneLoaded(); });
 }
 
@@ -21,26 +55,40 @@ Autoplay::~Autoplay() {
     world_.scenes().unsubscribeLoaded(subscription_);
 }
 
+bool Autoplay::Finished() const {
+    return levels_ && static_cast<int>(played_.size()) >= levels_->second - levels_->first + 1;
+}
+
 void Autoplay::onSceneLoaded() {
-    if (world_.scenes().activeName() != MenuScript::MainGameScene) return;
-    bot_ = &world_.createObject("AutoplayBot").addComponent<RampageBot>();
-    level_ = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
-    startedAt_ = world_.clock().unscaledTime();
+    const std::string& scene = world_.scenes().activeName();
+    if (scene == MenuScript::MainGameScene) {
+        rexo::GameObject& player = world_.createObject("AutoplayBot");
+        auto& rampage = player.addComponent<RampageBot>();
+        bot_ = &player.addComponent<MissionBot>();
+        bot_->rampage = &rampage;
+        bot_->onFinished = [this](const MissionBot::Report& report) {
+            played_.push_back(report);
+            ++nextLevel_;
+        };
+    } else if (scene == "Menu" && levels_ && !Finished()) {
+        world_.createObject("AutoplayMenuStep").addComponent<MenuStep>().start = [this] { startNextLevel(); };
+    }
+}
+
+void Autoplay::startNextLevel() {
+    // The menu offers no level beyond the highest unlocked one.
+    const int level = ProgressRules::StoreSelectedLevel(nextLevel_);
+    MenuScript::HandOverMissions(LevelTable::Get().level(level).missionTexts);
+    MenuScript::CheckTheme();
 }
 
 std::string Autoplay::Summary() const {
-    nlohmann::json knocked = nlohmann::json::object();
-    int damage = 0;
-    if (const RampageBot* bot = bot_.get()) {
-        for (const auto& [tag, count] : bot->KnockedByTag()) knocked[tag] = count;
-        damage = bot->DamageScore();
-    }
-    const double seconds = bot_ ? world_.clock().unscaledTime() - startedAt_ : 0.0;
-    nlohmann::json summary = {{"level", level_},
-                              {"seconds", std::round(seconds * 100) / 100},
-                              {"damage", damage},
-                              {"knocked", knocked}};
-    return summary.dump();
+    std::vector<MissionBot::Report> reports = played_;
+    if (const MissionBot* bot = bot_.get(); bot && !bot->Finished()) reports.push_back(bot->report());
+    if (reports.empty()) reports.emplace_back();
+    std::string lines;
+    for (const auto& report : reports) lines += (lines.empty() ? "" : "\n") + ToJson(report).dump();
+    return lines;
 }
 
 }  // namespace game

@@ -1,9 +1,15 @@
 #pragma once
-// Lets a bot play: every city level the world loads gets a RampageBot, and the run ends with a one-line JSON
-// summary of the last level played (level, seconds, damage score, objects knocked per tag).
+// Lets a bot play: every city level the world loads gets a RampageBot steered by a MissionBot, which plays
+// the level's mission through its pages. With a range of levels the bot goes on from the menu to the next
+// level until the range has been played. The summary is one JSON line per level played (level, outcome and
+// why, seconds left, damage score, coins credited, seconds played, objects knocked per tag).
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "game/bot/MissionBot.h"
 
 namespace rexo {
 class World;
@@ -15,21 +21,26 @@ class RampageBot;
 
 class Autoplay {
   public:
-    explicit Autoplay(rexo::World& world);
+    // levels: first and last level to play in a row; without it the bot plays whatever level is loaded.
+    explicit Autoplay(rexo::World& world, std::optional<std::pair<int, int>> levels = std::nullopt);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
 
+    // Every level of the range has been played to its result page.
+    bool Finished() const;
     std::string Summary() const;
 
   private:
     void onSceneLoaded();
+    void startNextLevel();
 
     rexo::World& world_;
+    std::optional<std::pair<int, int>> levels_;
     int subscription_ = 0;
-    rexo::Ref<RampageBot> bot_;
-    int level_ = 0;
-    double startedAt_ = 0;
+    rexo::Ref<MissionBot> bot_;
+    std::vector<MissionBot::Report> played_;
+    int nextLevel_ = 0;
 };
 
 }  // namespace game

@@ -29,15 +29,28 @@ float SignedTurn(rexo::Vec3 from, rexo::Vec3 to) {
 
 }  // namespace
 
+void RampageBot::addTargets(const std::string& tag) {
+    if (std::any_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.tag == tag; })) return;
+    for (rexo::GameObject* obj : world().findAllWithTag(tag)) targets_.push_back({obj, tag});
+}
+
 void RampageBot::takeCensus() {
-    for (const ContactBranch& branch : ContactBranches()) {
-        if (branch.tag == "SecondHit") continue;
-        const std::string tag(branch.tag);
-        if (std::any_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.tag == tag; }))
-            continue;
-        for (rexo::GameObject* obj : world().findAllWithTag(tag)) targets_.push_back({obj, tag});
-    }
+    for (const ContactBranch& branch : ContactBranches())
+        if (branch.tag != "SecondHit") addTargets(std::string(branch.tag));
+    for (const std::string& tag : wanted_) addTargets(tag);
     census_ = true;
+}
+
+void RampageBot::SetWantedTags(std::vector<std::string> tags) {
+    if (tags == wanted_) return;
+    wanted_ = std::move(tags);
+    if (!census_) return;
+    current_ = nullptr;  // adding targets may move the list
+    for (const std::string& tag : wanted_) addTargets(tag);
+}
+
+bool RampageBot::wanted(const Target& t) const {
+    return std::find(wanted_.begin(), wanted_.end(), t.tag) != wanted_.end();
 }
 
 bool RampageBot::knocked(const Target& t) const {
@@ -45,12 +58,12 @@ bool RampageBot::knocked(const Target& t) const {
     return !obj || !obj->activeInHierarchy() || obj->tag() != t.tag;
 }
 
-RampageBot::Target* RampageBot::nearestTarget(rexo::Vec3 from) {
+RampageBot::Target* RampageBot::nearestTarget(rexo::Vec3 from, bool wantedOnly) {
     const double now = world().clock().time();
     Target* best = nullptr;
     float bestDistance = 0;
     for (Target& t : targets_) {
-        if (knocked(t) || t.skipUntil > now) continue;
+        if (knocked(t) || t.skipUntil > now || (wantedOnly && !wanted(t))) continue;
         rexo::Vec3 d = t.object->transform().position() - from;
         d.y = 0;
         const float distance = d.length();
@@ -75,8 +88,11 @@ void RampageBot::Update() {
     if (now < backOffUntil_) return steer(-1, 1);
 
     if (current_ && (knocked(*current_) || current_->skipUntil > now)) current_ = nullptr;
+    // A wanted target takes over from any other as soon as one is left.
+    if (current_ && !wanted(*current_) && nearestTarget(at, true)) current_ = nullptr;
     if (!current_) {
-        current_ = nearestTarget(at);
+        current_ = nearestTarget(at, true);
+        if (!current_) current_ = nearestTarget(at, false);
         progressMark_ = at, progressTime_ = now;
     }
     if (!current_) return steer(0, 0);

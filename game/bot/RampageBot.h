@@ -20,6 +20,9 @@ class RampageBot : public rexo::Behaviour {
     static constexpr float kPivotAngle =
         70.0f;  // beyond this the dinosaur backs and turns instead of running
 
+    // Tags sought before anything else while objects carrying them are left (a mission's required kinds).
+    void SetWantedTags(std::vector<std::string> tags);
+
     // Objects knocked so far (retagged, switched off or gone), per original tag.
     std::map<std::string, int> KnockedByTag() const;
     // The damage score of every dinosaur collider of the level.
@@ -36,11 +39,14 @@ class RampageBot : public rexo::Behaviour {
     };
 
     void takeCensus();
-    Target* nearestTarget(rexo::Vec3 from);
+    void addTargets(const std::string& tag);
+    bool wanted(const Target& t) const;
+    Target* nearestTarget(rexo::Vec3 from, bool wantedOnly);
     void steer(float vertical, float horizontal);
     bool knocked(const Target& t) const;
 
     std::vector<Target> targets_;
+    std::vector<std::string> wanted_;
     bool census_ = false;
     Target* current_ = nullptr;
     rexo::Vec3 progressMark_;

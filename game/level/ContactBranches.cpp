@@ -32,7 +32,7 @@ constexpr ContactAction Dies{S::AnimalDies};
 constexpr ContactAction StopNavigation{S::StopNavigation};
 constexpr ContactAction Blast1 = Play(ContactSound::Blast1);
 
-constexpr ContactAction kBreath[] = {{S::Heal}};
+constexpr ContactAction kBreath[] = {{S::Heal, 60}};
 constexpr ContactAction kHydrant[] = {
     Points(10), Marker, {S::BurstBarrel}, Blast1, {S::BarrelHurtsDino, 0, true}};
 constexpr ContactAction kSoldier[] = {

@@ -30,7 +30,7 @@ enum class ContactStep {
     StopMover,        // stop its waypoint mover, if any
     StopNavigation,   // switch off its navigation agent and wanderer (when it has an agent) and its animator
     AnimalDies,       // RoamAnim1.CallDied()
-    Heal,             // the breath pick-up: health up to full, object switched off
+    Heal,             // value: health given, up to full health; the pick-up is switched off
     BurstBarrel,      // BarrelBlast.MakeBlast()
     BarrelHurtsDino,  // BarrelBlast.ShotDino()
     CountSoldier,     // the static soldier counter

@@ -10,7 +10,10 @@
 #include "engine/platform/log.h"
 #include "engine/store/kv_store.h"
 #include "engine/ui/text.h"
+#include "game/level/CityTaskScript.h"
 #include "game/level/ContactEffects.h"
+#include "game/level/MissionTexts.h"
+#include "game/level/PlayArea.h"
 #include "game/level/Text_Up.h"
 #include "game/opponents/BarrelBlast.h"
 #include "game/opponents/PeopleRunning.h"
@@ -43,15 +46,10 @@ void DinoCollider::FromBulletHit(rexo::GameObject& Obj, rexo::GameObject*) {
 }
 
 void DinoCollider::CollionChecker(rexo::GameObject& Obj) {
-    rexo::Ref<rexo::GameObject> alive = &Obj;
     for (const ContactBranch& branch : ContactBranches()) {
-        if (!alive) return;
         if (!Obj.compareTag(branch.tag) || !passes(branch.guard, Obj)) continue;
-        for (const ContactAction& action : branch.actions) {
-            if (action.unlessCheckerOnLayer15 && checkerOnKnockedLayer()) continue;
-            run(action, Obj);
-            if (!alive) return;
-        }
+        for (const ContactAction& action : branch.actions)
+            if (!action.unlessCheckerOnLayer15 || !checkerOnKnockedLayer()) run(action, Obj);
     }
 }
 
@@ -117,7 +115,7 @@ void DinoCollider::run(const ContactAction& action, rexo::GameObject& obj) {
             if (auto* animal = obj.getComponent<RoamAnim1>()) animal->CallDied();
             break;
         case ContactStep::Heal:
-            HealDino(60.0f);
+            HealDino(static_cast<float>(v));
             obj.setActive(false);
             break;
         case ContactStep::BurstBarrel:
@@ -184,14 +182,23 @@ void DinoCollider::ForceObj(float speed, rexo::GameObject& obj, bool _remove, bo
     }
 }
 
-// The mission lives in the level's task script: its required kills (CityTaskScript::myScript), the target
-// display (PlayArea::Text_TargetCount) and the completion (PlayArea::LevelCompleteIn()). Levels have no task
-// script yet, so no mission is set up and none is fulfilled: the check has nothing to refresh or complete.
-void DinoCollider::TargetCheck() {}
+void DinoCollider::TargetCheck() {
+    CityTaskScript* task = CityTaskScript::myScript.get();
+    if (!task) return;  // no mission set up in this level, so none is fulfilled
+    PlayArea* level = PlayArea::mYScript.get();
+    if (rexo::Text* display = level ? level->Text_TargetCount.get() : nullptr)
+        display->text = MissionTexts::Target(task->TargetCountDone, task->TargetCount);
+    for (MissionKind kind : {MissionKind::Statue, MissionKind::Tanker, MissionKind::Drones,
+                             MissionKind::AttackDinos, MissionKind::Soldier, MissionKind::Robots})
+        if (CityTaskScript::KillCounter(kind) < task->RequiredOf(kind)) return;
+    rexo::log::info("level", "---- Level Complete");
+    DamageScore = ScoreInGame;
+    if (level) level->LevelCompleteIn();
+}
 
-// The soldier row advances the level's soldier mission (CityTaskScript::myScript: TargetCountDone and
-// TickObj_Soldier) while the level requires soldiers; without a task script no level requires any.
-void DinoCollider::soldierRow() {}
+void DinoCollider::soldierRow() {
+    if (CityTaskScript* task = CityTaskScript::myScript.get()) task->CountKill(MissionKind::Soldier);
+}
 
 void DinoCollider::CheckDataObj(rexo::GameObject* TickObk, rexo::Text* TextObj, int remainCount,
                                 int mainCount, std::string_view) {

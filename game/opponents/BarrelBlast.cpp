@@ -13,6 +13,7 @@ void BarrelBlast::MakeBlast() {
 }
 
 void BarrelBlast::ShotDino() {
+    if (PlayArea::IsIn_missionComplete) return;
     HurtDino(DamagePercent * 0.5f);
     Dino_Obj* dino = Dino_Obj::mee.get();
     PlayArea* level = PlayArea::mYScript.get();

@@ -1,6 +1,7 @@
 #include "game/opponents/SoldierController.h"
 
 #include "engine/core/game_object.h"
+#include "game/level/CityTaskScript.h"
 #include "game/level/ContactEffects.h"
 #include "game/level/DinoCollider.h"
 #include "game/level/Text_Up.h"
@@ -18,6 +19,8 @@ void SoldierController::Call_Death() {
     ++DinoCollider::Count_Soldier;
     if (DinoCollider* credited = DinoCollider::myScript.get()) credited->ScoreInGame += kKillScore;
     if (Text_Up* spawner = Text_Up::myScript.get()) spawner->TextUpClone2(kKillScore, transform().position());
+    if (CityTaskScript* task = CityTaskScript::myScript.get())
+        if (task->CountKill(MissionKind::Soldier)) PlayContactSound(ContactSound::Human);
     cancelInvoke();
     IsKilled = true;
     if (DinoCollider* credited = DinoCollider::myScript.get()) credited->TargetCheck();

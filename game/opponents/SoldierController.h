@@ -17,8 +17,8 @@ class SoldierController : public rexo::Behaviour {
     // Takes mdamage health points, or the selected dinosaur's damage when mdamage is 0; at no health left the
     // soldier dies and is retagged "SecondHit".
     void RecieveDamage(int mdamage);
-    // The death: counts the kill, credits the score, shows a reward marker, and switches the soldier off
-    // 3 s later.
+    // The death: counts the kill (and towards the mission), credits the score, shows a reward marker, and
+    // switches the soldier off 3 s later.
     void Call_Death();
 };
 

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/waypoint_mover.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/level/Dino_Obj.h"
@@ -22,8 +25,8 @@ struct OneContact {
     bool byProjectile;  // the checker is on layer 15
     int points;
     const char* tagAfter;
-    bool pushed;   // left with a rigid body
-    bool active;   // still switched on
+    bool pushed;  // left with a rigid body
+    bool active;  // still switched on
     int markers;
 };
 
@@ -91,10 +94,9 @@ TEST_P(OneContactTest, ScoresAndRetags) {
     EXPECT_EQ(obj.layer() == DinoCollider::kKnockedLayer, std::string(c.tagAfter) == "SecondHit");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTag, OneContactTest, ::testing::ValuesIn(kOneContact),
-                         [](const auto& info) {
-                             return std::string(info.param.tag) + (info.param.byProjectile ? "_Projectile" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryTag, OneContactTest, ::testing::ValuesIn(kOneContact), [](const auto& info) {
+    return std::string(info.param.tag) + (info.param.byProjectile ? "_Projectile" : "");
+});
 
 TEST_F(SmashTest, TouchedTwiceWithinThreeSecondsScoresOnce) {
     touch(*body, "Tree_Big");
@@ -214,8 +216,10 @@ TEST_F(SmashTest, EatenAnimalsScoreAndDieWithoutTouchingTheMissionCounters) {
         EXPECT_EQ(counter, 0);
 }
 
-TEST_F(SmashTest, HitVehicleStopsWanderingAndAnimating) {
+TEST_F(SmashTest, HitVehicleStopsDrivingWanderingAndAnimating) {
     touch(*body, "Vehicle");
+    EXPECT_FALSE(prop("Vehicle").getComponent<rexo::WaypointMover>()->isMoving());
+    EXPECT_FALSE(prop("Vehicle").getComponent<rexo::NavMeshAgent>()->enabled());
     EXPECT_FALSE(prop("Vehicle").getComponent<game::NaviMeshManager>()->enabled());
     EXPECT_FALSE(prop("Vehicle").getComponent<rexo::Animator>()->enabled());
     EXPECT_TRUE(prop("Vehicle").transform().child(0)->gameObject().activeSelf());
@@ -229,6 +233,7 @@ TEST_F(SmashTest, TrampledPersonStopsWalkingDiesAndBleeds) {
     rexo::GameObject& person = prop("People");
     touch(*body, "People");
     EXPECT_FALSE(person.getComponent<game::PeopleRunning>()->enabled());
+    EXPECT_FALSE(person.getComponent<rexo::NavMeshAgent>()->enabled());
     EXPECT_TRUE(person.getComponent<rexo::Animator>()->applyRootMotion());
     ASSERT_TRUE(body->BloodClone);
     EXPECT_EQ(body->BloodClone->transform().parent(), &person.transform());
@@ -242,6 +247,20 @@ TEST_F(SmashTest, FromBulletHitScoresLikeAContactOfTheProjectile) {
     bullet->FromBulletHit(prop("OilTanker"), &barrel);
     EXPECT_EQ(bullet->ScoreInGame, 60);
     EXPECT_EQ(prop("OilTanker").tag(), "SecondHit");
+}
+
+TEST_F(SmashTest, BodyRunningIntoAPropKnocksItThroughThePhysicsContact) {
+    rexo::GameObject& dinoBody = body->gameObject();
+    dinoBody.transform().setPosition(prop("Tree_Tall").transform().position() + rexo::Vec3{0, 0.5f, -3});
+    dinoBody.addComponent<rexo::BoxCollider>().setSize({2, 2, 2});
+    auto& rb = dinoBody.addComponent<rexo::Rigidbody>();
+    rb.setConstraints(rexo::kFreezeRotation);
+    for (int i = 0; i < 60 && body->ScoreInGame == 0; ++i) {
+        rb.setVelocity({0, 0, 6});
+        w.step();
+    }
+    EXPECT_EQ(body->ScoreInGame, 8);
+    EXPECT_EQ(prop("Tree_Tall").tag(), "SecondHit");
 }
 
 TEST_F(SmashTest, TheLastColliderCreatedIsTheOneCredited) {

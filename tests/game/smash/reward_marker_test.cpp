@@ -11,7 +11,9 @@ namespace {
 
 using game::TextUPtween;
 
-rexo::Vec3 ScreenPlace(rexo::Vec2 viewport) { return {viewport.x * 1280, viewport.y * 720, 0}; }
+rexo::Vec3 ScreenPlace(rexo::Vec2 viewport) {
+    return {viewport.x * 1280, viewport.y * 720, 0};
+}
 
 TEST_F(SmashTest, MarkerAppearsWhereThePointIsOnScreen) {
     const rexo::Vec3 point{3, 1, 5};

@@ -2,6 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/prefab.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/waypoint_mover.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/rigidbody.h"
@@ -24,9 +26,9 @@ namespace smash {
 using game::DinoCollider;
 
 SmashTest::SmashTest() {
-    for (int* counter : {&DinoCollider::Count_Soldier, &DinoCollider::Count_Tanker, &DinoCollider::Count_Statue,
-                         &DinoCollider::Count_Boats, &DinoCollider::Count_Robots, &DinoCollider::Count_Drones,
-                         &DinoCollider::Count_AttackDinos})
+    for (int* counter : {&DinoCollider::Count_Soldier, &DinoCollider::Count_Tanker,
+                         &DinoCollider::Count_Statue, &DinoCollider::Count_Boats, &DinoCollider::Count_Robots,
+                         &DinoCollider::Count_Drones, &DinoCollider::Count_AttackDinos})
         *counter = 0;
     DinoCollider::DamageScore = 0;
 
@@ -74,7 +76,9 @@ SmashTest::SmashTest() {
     }
 }
 
-SmashTest::~SmashTest() { rexo::CollisionLayers::reset(); }
+SmashTest::~SmashTest() {
+    rexo::CollisionLayers::reset();
+}
 
 rexo::GameObject& SmashTest::makeProp(const std::string& tag, rexo::Vec3 at) {
     rexo::GameObject& obj = w.make(tag);
@@ -86,16 +90,26 @@ rexo::GameObject& SmashTest::makeProp(const std::string& tag, rexo::Vec3 at) {
     if (tag == "Hydrant") obj.addComponent<game::BarrelBlast>();
     if (tag == "Soldier") obj.addComponent<game::SoldierController>();
     if (tag == "People") obj.addComponent<game::PeopleRunning>();
-    if (tag == "Vehicle" || tag == "boat" || tag == "schoolAsset") obj.addComponent<game::NaviMeshManager>();
+    if (tag == "Vehicle" || tag == "boat" || tag == "schoolAsset") {
+        obj.addComponent<rexo::NavMeshAgent>();
+        obj.addComponent<game::NaviMeshManager>();
+    }
+    if (tag == "People") obj.addComponent<rexo::NavMeshAgent>();
+    if (tag == "Vehicle") obj.addComponent<rexo::WaypointMover>().points = {at, at + rexo::Vec3{0, 0, 50}};
     if (tag == "People" || tag == "Vehicle") obj.addComponent<rexo::Animator>();
-    static const char* const kAnimals[] = {"Stag", "Zebra", "Sheep", "DinoChild2", "DinoChild1", "Bear", "Cow"};
+    static const char* const kAnimals[] = {"Stag",       "Zebra", "Sheep", "DinoChild2",
+                                           "DinoChild1", "Bear",  "Cow"};
     for (const char* animal : kAnimals)
         if (tag == animal) obj.addComponent<game::RoamAnim1>().Animal1 = &obj;
     return obj;
 }
 
-bool SmashTest::isFree(const rexo::GameObject& obj) const { return obj.getComponent<rexo::Rigidbody>() == nullptr; }
+bool SmashTest::isFree(const rexo::GameObject& obj) const {
+    return obj.getComponent<rexo::Rigidbody>() == nullptr;
+}
 
-int SmashTest::markerCount() const { return spawner->transform().childCount(); }
+int SmashTest::markerCount() const {
+    return spawner->transform().childCount();
+}
 
 }  // namespace smash

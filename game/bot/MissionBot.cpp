@@ -1,0 +1,144 @@
+#include "game/bot/MissionBot.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/store/kv_store.h"
+#include "engine/ui/button.h"
+#include "game/bot/RampageBot.h"
+#include "game/level/CityTaskScript.h"
+#include "game/level/DinoCollider.h"
+#include "game/level/GameTimerHandler.h"
+#include "game/level/LevelMissionpage.h"
+#include "game/level/MissionTexts.h"
+#include "game/level/PlayArea.h"
+#include "game/state/MyGameprefs.h"
+
+namespace game {
+namespace {
+
+// The tags the opponents of each mission kind carry.
+constexpr std::pair<MissionKind, std::string_view> kKindTags[] = {
+    {MissionKind::Soldier, "Soldier"},        {MissionKind::Tanker, "militarytanker"},
+    {MissionKind::Robots, "Robot"},           {MissionKind::Drones, "Drone"},
+    {MissionKind::AttackDinos, "AttackDino"}, {MissionKind::Statue, "wallstatue"},
+};
+
+// Presses the visible button of that name, as a player would; false when there is none.
+bool Press(std::string_view name) {
+    rexo::GameObject* object = rexo::GameObject::find(name);
+    rexo::Button* button = object ? object->getComponent<rexo::Button>() : nullptr;
+    if (!button || !button->isInteractable()) return false;
+    button->click();
+    return true;
+}
+
+bool Shown(const rexo::Ref<rexo::GameObject>& page) {
+    return page && page->activeInHierarchy();
+}
+
+int Coins() {
+    return rexo::Prefs::GetInt(MyGameprefs::Coinns);
+}
+
+}  // namespace
+
+void MissionBot::Start() {
+    report_.level = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
+    coinsAtStart_ = Coins();
+    startedAt_ = world().clock().unscaledTime();
+}
+
+void MissionBot::Update() {
+    const PlayArea* level = PlayArea::mYScript.get();
+    if (!level || leaving_) return;
+    Press("HelpcloseBtn");
+    if (!level->Is_GameStarted) {
+        Press("MissionContinue");
+        return;
+    }
+    seekRequiredKinds();
+    watchTheEnd();
+}
+
+void MissionBot::seekRequiredKinds() const {
+    RampageBot* bot = rampage.get();
+    CityTaskScript* task = CityTaskScript::myScript.get();
+    if (!bot || !task) return;
+    std::vector<std::string> tags;
+    for (const auto& [kind, tag] : kKindTags)
+        if (CityTaskScript::KillCounter(kind) < task->RequiredOf(kind)) tags.emplace_back(tag);
+    bot->SetWantedTags(std::move(tags));
+}
+
+int MissionBot::secondsLeft() const {
+    const GameTimerHandler* timer = GameTimerHandler::myScript.get();
+    return timer ? MissionTexts::WholeSecondsLeft(timer->mf_LevelCompleteTimer) : 0;
+}
+
+void MissionBot::watchTheEnd() {
+    const PlayArea& level = *PlayArea::mYScript;
+    const GameTimerHandler* timer = GameTimerHandler::myScript.get();
+    if (level._isLC && report_.outcome != "complete") {
+        // The damage score is handed over now and paid out when the page opens.
+        report_.outcome = "complete";
+        report_.reason.clear();
+        report_.secondsLeft = secondsLeft();
+        report_.damage = DinoCollider::DamageScore;
+    } else if (!level._isLC && timer && timer->Is_LevelFail) {
+        handleFailure();
+    }
+    if (Shown(level.LevelCompletePage) || Shown(level.LevelFailPage)) leaveByResultPage();
+}
+
+void MissionBot::handleFailure() {
+    PlayArea& level = *PlayArea::mYScript;
+    const double now = world().clock().unscaledTime();
+    if (failedAt_ < 0) {
+        failedAt_ = now;
+        report_.outcome = "fail";
+        report_.reason = level._isHeathEffected ? "health" : "time";
+        report_.secondsLeft = secondsLeft();
+    }
+    if (!videoTried_) {
+        videoTried_ = true;
+        level.ResumeGamePlay();
+    } else if (!declined_ && now - failedAt_ >= DeclineAfter) {
+        declined_ = true;
+        level.CloseTimePop();
+    }
+}
+
+void MissionBot::leaveByResultPage() {
+    const double now = world().clock().unscaledTime();
+    if (pageAt_ < 0) {
+        pageAt_ = now;
+        report_.coins = Coins() - coinsAtStart_;
+        report_.seconds = now - startedAt_;
+        if (const RampageBot* bot = rampage.get()) {
+            report_.knocked = bot->KnockedByTag();
+            if (report_.outcome != "complete") report_.damage = bot->DamageScore();
+        }
+    }
+    if (now - pageAt_ < LeaveAfter) return;
+    leaving_ = true;
+    if (onFinished) onFinished(report_);
+    Press(report_.outcome == "complete" ? "Nextlevel" : "Home");
+}
+
+MissionBot::Report MissionBot::report() const {
+    if (pageAt_ >= 0) return report_;
+    Report now = report_;
+    now.seconds = world().clock().unscaledTime() - startedAt_;
+    if (report_.outcome == "playing") now.secondsLeft = secondsLeft();
+    if (const RampageBot* bot = rampage.get()) {
+        now.knocked = bot->KnockedByTag();
+        if (report_.outcome != "complete") now.damage = bot->DamageScore();
+    }
+    return now;
+}
+
+}  // namespace game
