@@ -87,8 +87,18 @@ void NavMeshAgent::resetPath() {
     currentSpeed_ = 0;
 }
 
+bool NavMeshAgent::current() const {
+    return navigation_ && navigation_->mesh() && meshVersion_ == navigation_->meshVersion();
+}
+
+void NavMeshAgent::relocate() {
+    bool replan = hasPath();
+    if (!place(transform().position()) || (replan && !plan(destination_))) status_ = NavPathStatus::None;
+}
+
 bool NavMeshAgent::setDestination(Vec3 target) {
-    if (!navigation_ || !placed_) return false;
+    if (navigation_ && !current()) place(transform().position());
+    if (!placed_ || !current()) return false;
     destination_ = target;
     dtNavMeshQuery& query = navigation_->mesh()->query();
     // A target that moved a little (a chased unit) slides the path's end instead of planning anew.
@@ -125,7 +135,7 @@ bool NavMeshAgent::plan(Vec3 target) {
 }
 
 float NavMeshAgent::remainingDistance() const {
-    if (!hasPath() || !placed_ || !navigation_ || !navigation_->mesh()) return 0;
+    if (!hasPath() || !placed_ || !current()) return 0;
     float corners[kMaxPath * 3];
     int count = 0;
     navigation_->mesh()->query().findStraightPath(corridor_->getPos(), corridor_->getTarget(),
@@ -156,13 +166,8 @@ Vec3 NavMeshAgent::nextPosition() const {
 
 void NavMeshAgent::step(float dt) {
     bool meshChanged = meshVersion_ != navigation_->meshVersion();
-    bool movedFromOutside = transform().changeStamp() != stamp_;
-    if (meshChanged || movedFromOutside) {
-        bool replan = hasPath();
-        if (!place(transform().position())) status_ = NavPathStatus::None;
-        if (placed_ && replan && !plan(destination_)) status_ = NavPathStatus::None;
-    }
-    if (!placed_ || dt <= 0) return;
+    if (meshChanged || transform().changeStamp() != stamp_) relocate();
+    if (!placed_ || !current() || dt <= 0) return;
     planAge_ += dt;
     if (!hasPath() || stopped_) {
         velocity_ = {};

@@ -63,6 +63,10 @@ class NavMeshAgent : public Component {
   private:
     friend class Navigation;
     void step(float dt);
+    // The agent's corridor belongs to the mesh in place now.
+    bool current() const;
+    // Places the agent where its object now stands and plans its destination again.
+    void relocate();
     bool place(Vec3 position);
     bool plan(Vec3 target);
     Vec3 advance(float dt);

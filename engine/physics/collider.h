@@ -52,6 +52,7 @@ class Collider : public Component {
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // own object when static or a trigger
     uint64_t id_ = 0;                            // unique over the run, keys contact pairs
+    uint32_t pairs_ = 0;                         // contact pairs it is in
     uint64_t stamp_ = 0;                         // transform change stamp last synchronised
     Vec3 scale_{};                               // world scale the shape was built for
     int layer_ = -1;                             // layer the object was filtered with

@@ -33,6 +33,8 @@ void ContactTracker::touch(Collider& a, Collider& b, Vec3 point, Vec3 normal) {
         return r ? r->preStepVelocity_ : Vec3{};
     };
     it->second.contact = {a, b, point, normal, velocity(a) - velocity(b), a.isTrigger() || b.isTrigger()};
+    ++a.pairs_;
+    ++b.pairs_;
     enters_.push_back({it->second.contact, true});
 }
 
@@ -45,14 +47,22 @@ std::vector<ContactEvent> ContactTracker::finishStep() {
             continue;
         }
         events.push_back({it->second.contact, false});
-        it = pairs_.erase(it);
+        it = drop(it);
     }
     ++step_;
     return events;
 }
 
-void ContactTracker::forget(uint64_t id) {
-    std::erase_if(pairs_, [id](const auto& kv) { return kv.first.low == id || kv.first.high == id; });
+ContactTracker::Pairs::iterator ContactTracker::drop(Pairs::iterator it) {
+    for (Collider* c : {it->second.contact.a.get(), it->second.contact.b.get()})
+        if (c) --c->pairs_;
+    return pairs_.erase(it);
+}
+
+void ContactTracker::forget(Collider& c) {
+    // Most colliders touch nothing; only those that do need the search.
+    for (auto it = pairs_.begin(); it != pairs_.end() && c.pairs_ > 0;)
+        it = it->first.low == c.id_ || it->first.high == c.id_ ? drop(it) : std::next(it);
 }
 
 }  // namespace rexo

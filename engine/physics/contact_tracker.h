@@ -35,7 +35,7 @@ class ContactTracker {
     // Ends the step: pairs new in it enter, pairs missing from it exit.
     std::vector<ContactEvent> finishStep();
     // Drops the pairs of a collider that left the world; they send no exit.
-    void forget(uint64_t colliderId);
+    void forget(Collider& c);
     size_t pairCount() const { return pairs_.size(); }
 
   private:
@@ -50,8 +50,10 @@ class ContactTracker {
         Contact contact;
         uint64_t step;
     };
+    using Pairs = std::unordered_map<Key, Entry, KeyHash>;
+    Pairs::iterator drop(Pairs::iterator it);
 
-    std::unordered_map<Key, Entry, KeyHash> pairs_;
+    Pairs pairs_;
     std::vector<ContactEvent> enters_;
     uint64_t step_ = 1;
 };

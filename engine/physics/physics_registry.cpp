@@ -52,7 +52,7 @@ void PhysicsWorld::addCollider(Collider& c) {
 
 void PhysicsWorld::removeCollider(Collider& c) {
     detach(c);
-    contacts_.forget(c.id_);
+    contacts_.forget(c);
     colliders_[c.index_] = colliders_.back();
     colliders_[c.index_]->index_ = c.index_;
     colliders_.pop_back();
@@ -61,7 +61,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
 
 void PhysicsWorld::colliderChanged(Collider& c, bool kindChanged) {
     // A collider that became a trigger (or solid) starts its pairs afresh, of the new kind.
-    if (kindChanged) contacts_.forget(c.id_);
+    if (kindChanged) contacts_.forget(c);
     detach(c);
     attach(c);
 }

@@ -92,5 +92,23 @@ TEST_F(NavAgentTest, PlacementTeleportsAndDisabling) {
     EXPECT_FALSE(a.setDestination({0, 0, 0}));
 }
 
+TEST_F(NavAgentTest, AgentsFollowTheMeshBeingReplacedOrDropped) {
+    NavMeshAgent& a = agent({-25, 0, 0}, 5);
+    ASSERT_TRUE(a.setDestination({25, 0, 0}));
+    w.runFor(1);
+    nav().setMesh(nullptr);
+    EXPECT_EQ(a.remainingDistance(), 0.0f);
+    EXPECT_FALSE(a.setDestination({0, 0, 0}));
+    Vec3 held = a.transform().position();
+    w.runFor(0.5f);
+    EXPECT_EQ(a.transform().position(), held);
+
+    ASSERT_TRUE(nav().build(testMap(), {}, {}));
+    ASSERT_TRUE(a.setDestination({25, 0, 0}));  // placed again on the new mesh, from where it stood
+    EXPECT_NEAR(a.remainingDistance(), 25 - held.x, 0.5f);
+    w.runFor(12);
+    EXPECT_NEAR(a.transform().position().x, 25.0f, 0.1f);
+}
+
 }  // namespace
 }  // namespace rexo::testing

@@ -3,6 +3,9 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include "engine/core/game_object.h"
+#include "engine/nav/nav_area.h"
+#include "engine/physics/box_collider.h"
 #include "nav_fixture.h"
 
 namespace rexo::testing {
@@ -44,6 +47,24 @@ TEST_F(NavMeshTest, NearestPointHonoursAreaMaskAndRadius) {
         EXPECT_NEAR(hit.distance, Vec3::distance(c.from, hit.position), 1e-4f);
         EXPECT_EQ(hit.area, c.area);
     }
+}
+
+TEST_F(NavMeshTest, SceneMarkedBoxesBakeWithTheirAreas) {
+    GameObject& lawn = w.make("lawn");
+    lawn.transform().setPosition({0, -0.5f, 0});
+    lawn.addComponent<BoxCollider>().setSize({20, 1, 20});
+    lawn.addComponent<NavArea>().area = kPark;
+    GameObject& shed = w.make("shed");
+    shed.transform().setPosition({0, 2, 0});
+    shed.transform().setLocalScale({4, 4, 4});  // a unit box scaled by its transform
+    shed.addComponent<NavArea>().area = kNavNotWalkable;
+    NavGeometry marked;
+    marked.addMarked(*w);
+    ASSERT_TRUE(nav().build(marked, {}, {}));
+    NavHit hit;
+    ASSERT_TRUE(nav().samplePosition({6, 0, 6}, 1, navAreaBit(kPark), hit));
+    EXPECT_EQ(hit.area, kPark);
+    EXPECT_FALSE(nav().samplePosition({0, 0, 0}, 2, kAllNavAreas, hit));  // under the shed
 }
 
 TEST_F(NavMeshTest, NothingWalkableBakesNothing) {

@@ -41,6 +41,20 @@ TEST_F(ContactEventsTest, TriggerEnterFiresOncePerEntryToBothSides) {
     EXPECT_EQ(walkerLog.events, expected);
 }
 
+TEST_F(ContactEventsTest, GrowingTriggerReachesWhatItDidNotTouch) {
+    GameObject& blast = box("blast", {0, 0, 0});
+    auto& shape = *blast.getComponent<BoxCollider>();
+    shape.setTrigger(true);
+    EventLog& blastLog = log(blast);
+    GameObject& tank = box("tank", {2.5f, 0, 0});
+    body(tank).setKinematic(true);
+    steps(3);
+    EXPECT_TRUE(blastLog.events.empty());
+    shape.setSize(shape.size() + Vec3{3, 3, 3});
+    steps(3);
+    EXPECT_EQ(blastLog.events, std::vector<std::string>{"trigger:tank"});
+}
+
 TEST_F(ContactEventsTest, PairsNeedABodyAndMeetingLayers) {
     GameObject& zone = box("zone", {0, 0, 0}, {4, 4, 4});
     zone.getComponent<BoxCollider>()->setTrigger(true);

@@ -43,6 +43,15 @@ TEST_F(RaycastTest, FindsTheNearestColliderOfTheMask) {
     ASSERT_TRUE(physics().raycast({0, 0, 20}, Vec3::back(), 10, hit, layerBit(4)));
     EXPECT_EQ(hit.gameObject, &far);
     EXPECT_EQ(hit.rigidbody, far.getComponent<Rigidbody>());
+
+    GameObject* near = w->find("near");
+    near->getComponent<BoxCollider>()->setEnabled(false);
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, Vec3::forward(), 100, hit));
+    EXPECT_EQ(hit.gameObject->name(), "middle");
+    near->getComponent<BoxCollider>()->setEnabled(true);
+    near->transform().setPosition({0, 0, 12});  // moved without a step in between
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, Vec3::forward(), 100, hit));
+    EXPECT_EQ(hit.gameObject->name(), "middle");
 }
 
 }  // namespace
