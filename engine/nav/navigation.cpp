@@ -35,11 +35,11 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-Navigation::Navigation(World& world) : world_(world) {}
+Navigation::Navigation(World&) {}
 Navigation::~Navigation() = default;
 
-void Navigation::afterUpdate(World&) {
-    float dt = world_.clock().deltaTime();
+void Navigation::afterUpdate(World& world) {
+    float dt = world.clock().deltaTime();
     for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->step(dt);
 }
 

@@ -47,7 +47,6 @@ class Navigation : public Subsystem {
     void addAgent(NavMeshAgent& a);
     void removeAgent(NavMeshAgent& a);
 
-    World& world_;
     std::unique_ptr<NavMesh> mesh_;
     uint64_t meshVersion_ = 0;
     std::vector<NavMeshAgent*> agents_;

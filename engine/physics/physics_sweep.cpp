@@ -26,7 +26,7 @@ struct SweepHit {
 
 // Every hit along the sweep that the pair rules and the layer matrix allow.
 struct SweepHits : btCollisionWorld::ConvexResultCallback {
-    SweepHits(PairSide self, int group, int mask, btVector3 motion) : self(self), motion(motion) {
+    SweepHits(PairSide self, int group, int mask) : self(self) {
         m_collisionFilterGroup = group;
         m_collisionFilterMask = mask;
     }
@@ -49,7 +49,6 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
     }
 
     PairSide self;
-    btVector3 motion;
     std::vector<SweepHit> hits;
 };
 
@@ -76,7 +75,7 @@ void PhysicsWorld::sweep(Rigidbody& b) {
     btVector3 motion = to.getOrigin() - from.getOrigin();
 
     SweepHits result({&b, !solid, solid}, static_cast<int>(layerBit(b.layer_)),
-                     static_cast<int>(CollisionLayers::mask(b.layer_)), motion);
+                     static_cast<int>(CollisionLayers::mask(b.layer_)));
     btSphereShape probe(b.sweepRadius_);
     bullet_->convexSweepTest(&probe, from, to, result);
     std::sort(result.hits.begin(), result.hits.end(),

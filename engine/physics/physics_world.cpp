@@ -37,9 +37,8 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+PhysicsWorld::PhysicsWorld(World&)
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -95,7 +95,6 @@ class PhysicsWorld : public Subsystem {
 
     static void onTick(btDynamicsWorld* world, float dt);
 
-    World& world_;
     Vec3 gravity_{0, -9.81f, 0};
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

@@ -96,7 +96,6 @@ class Rigidbody : public Component {
 
     void applySettings();
     void applyPending();
-    bool inWorld() const { return body_ != nullptr; }
 
     float mass_ = 1;
     float drag_ = 0;

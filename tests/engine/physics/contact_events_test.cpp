@@ -16,6 +16,8 @@ TEST_F(ContactEventsTest, CollisionEnterAndExitReachBothSidesWithTheOtherObject)
     EXPECT_EQ(floorLog.events, std::vector<std::string>{"enter:crate"});
     EXPECT_NEAR(crateLog.normals[0].y, 1.0f, 1e-3f);  // from the ground towards the crate
     EXPECT_NEAR(floorLog.normals[0].y, -1.0f, 1e-3f);
+    EXPECT_LT(crateLog.relativeVelocities[0].y, -4.0f);  // it fell 1.5 units onto the ground
+    EXPECT_EQ(floorLog.relativeVelocities[0], -crateLog.relativeVelocities[0]);
 
     crate.getComponent<Rigidbody>()->addForce({0, 10, 0}, ForceMode::VelocityChange);
     steps(10);

@@ -20,6 +20,7 @@ class EventLog : public Behaviour {
   public:
     std::vector<std::string> events;
     std::vector<Vec3> normals;
+    std::vector<Vec3> relativeVelocities;
     std::function<void(Collider& other)>
         onEnter;  // runs inside enter events, for handlers that change things
 
@@ -30,6 +31,7 @@ class EventLog : public Behaviour {
     void OnCollisionEnter(const Collision& c) override {
         events.push_back("enter:" + c.gameObject.name());
         normals.push_back(c.normal);
+        relativeVelocities.push_back(c.relativeVelocity);
         if (onEnter) onEnter(c.collider);
     }
     void OnCollisionExit(const Collision& c) override { events.push_back("exit:" + c.gameObject.name()); }

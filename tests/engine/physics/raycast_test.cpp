@@ -1,3 +1,4 @@
+#include "engine/physics/sphere_collider.h"
 #include "physics_fixture.h"
 
 namespace rexo::testing {
@@ -52,6 +53,16 @@ TEST_F(RaycastTest, FindsTheNearestColliderOfTheMask) {
     near->transform().setPosition({0, 0, 12});  // moved without a step in between
     ASSERT_TRUE(physics().raycast({0, 0, 0}, Vec3::forward(), 100, hit));
     EXPECT_EQ(hit.gameObject->name(), "middle");
+}
+
+TEST_F(RaycastTest, SphereRadiusFollowsTheLargestScale) {
+    GameObject& ball = w.make("ball");
+    ball.transform().setPosition({0, 0, 10});
+    ball.transform().setLocalScale({2, 3, 1});
+    ball.addComponent<SphereCollider>().setRadius(0.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, Vec3::forward(), 20, hit));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
 }
 
 }  // namespace
