@@ -65,20 +65,24 @@ int run(const Options& opt) {
     World world;
     game::RegisterScenes(world);
     std::optional<game::Autoplay> autoplay;
-    if (opt.autoplay) autoplay.emplace(world);
+    if (opt.autoplay) autoplay.emplace(world, opt.levels);
     world.scenes().loadNow(0);
     if (opt.dino) game::DirectLevelStart::SelectDino(*opt.dino);
-    if (opt.level) game::DirectLevelStart::StartLevel(*opt.level);
+    if (opt.level)
+        game::DirectLevelStart::StartLevel(*opt.level);
+    else if (autoplay && opt.levels)
+        game::DirectLevelStart::StartLevel(opt.levels->first);
     if (!world.findObjectOfType<Camera>()) app::BuildDemoScene(world);
     Input& input = world.subsystem<Input>();
 
     // Without a stop condition a headless run plays 10 seconds, a window runs until closed, and a screenshot
-    // run ends right after the picture.
-    bool stopCondition = opt.seconds || opt.frames;
+    // run ends right after the picture. A bot given a range of levels stops once it has played them.
+    bool botRange = autoplay && opt.levels;
+    bool stopCondition = opt.seconds || opt.frames || botRange;
     bool wantShot = !opt.screenshot.empty();
     bool endAfterShot = wantShot && !stopCondition;
     float inf = std::numeric_limits<float>::infinity();
-    float seconds = opt.seconds.value_or(opt.frames || !headless || endAfterShot ? inf : 10.0f);
+    float seconds = opt.seconds.value_or(opt.frames || !headless || endAfterShot || botRange ? inf : 10.0f);
     bool shotWritten = false;
     int frames = 0;
     auto last = std::chrono::steady_clock::now();
@@ -98,6 +102,7 @@ int run(const Options& opt) {
             shotWritten = saveScreenshot(opt.screenshot);
             if (endAfterShot) break;
         }
+        if (autoplay && autoplay->Finished()) break;
         if (window) window->swap();
     }
     if (autoplay) std::printf("%s\n", autoplay->Summary().c_str());

@@ -81,10 +81,6 @@ void buildEntryGroups(EntryGroups& groups, GameObject& page) {
 }
 
 void buildLevel(rexo::World&) {
-    GameObject& services = makeObject("Services");
-    auto& ads = services.addComponent<AdManager>();
-    ads.M_Ad_Configs.IsDebugOn = 1;  // its reports reach the log
-
     GameObject& levelObj = makeObject("Level");
     auto& area = levelObj.addComponent<PlayArea>();
     auto& timer = levelObj.addComponent<GameTimerHandler>();
@@ -195,8 +191,15 @@ LevelWorld::LevelWorld(int levelNumber, int unlocked, bool firstVisit) {
     scenes.addScene("Menu", [](rexo::World&) { makeObject("MenuRoot"); });
     scenes.addScene("Loading", [](rexo::World&) { makeObject("LoadingRoot").addComponent<Loading_RS>(); });
     scenes.addScene("Ingame_BK", buildLevel);
+    {
+        // The service object survives scene changes; its boot steps are not part of a level test.
+        rexo::World::BuildScope scope(world);
+        GameObject& services = makeObject("Services");
+        services.markSurvivesSceneChange();
+        services.addComponent<AdManager>().M_Ad_Configs.IsDebugOn = 1;  // its reports reach the log
+    }
+    AdManager::instance->setEnabled(false);
     scenes.loadNow(scenes.indexOf("Ingame_BK"));
-    if (AdManager* ads = AdManager::instance.get()) ads->setEnabled(false);  // no boot steps in a level test
     step();
 }
 
