@@ -42,6 +42,8 @@ class Input final : public Subsystem {
     int order() const override { return -1000; }
     void beginFrame(World&) override;
 
+    // Starts SDL's game controller support so pads are reported (once, by the app; tests leave it off).
+    void enableGamepads();
     // Translates one SDL event (keyboard, mouse, finger, game controller); others are ignored.
     void handleEvent(const SDL_Event& event);
     void post(const InputEvent& event) { queue_.push_back(event); }
@@ -148,6 +150,7 @@ class Input final : public Subsystem {
     std::array<ButtonState, static_cast<int>(GamepadButton::Count)> pad_{};
     std::array<float, static_cast<int>(GamepadAxis::Count)> padAxes_{};
     std::vector<_SDL_GameController*> controllers_;
+    bool gamepadsEnabled_ = false;
 
     std::vector<Pointer> pointers_;
     std::vector<Touch> touches_;

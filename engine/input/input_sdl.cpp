@@ -52,6 +52,12 @@ int mouseButtonIndex(uint8_t sdlButton) {
 
 Input::~Input() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    if (gamepadsEnabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Input::enableGamepads() {
+    if (gamepadsEnabled_) return;
+    gamepadsEnabled_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 Vec2 Input::surfaceOf(uint32_t windowId, Vec2* windowSize) const {

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 
 namespace rexo {
 
@@ -19,6 +21,13 @@ float Canvas::scaleFactor() const {
 
 Vec2 Canvas::size() const {
     return Vec2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())} / scaleFactor();
+}
+
+void Canvas::OnEnable() {
+    world().subsystem<UiSystem>().addCanvas(*this);
+}
+void Canvas::OnDisable() {
+    world().subsystem<UiSystem>().removeCanvas(*this);
 }
 
 void Canvas::fitToScreen() {

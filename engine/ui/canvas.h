@@ -26,6 +26,8 @@ class Canvas final : public Component {
 
   protected:
     void Awake() override { fitToScreen(); }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace rexo

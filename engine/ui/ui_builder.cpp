@@ -1,6 +1,8 @@
 #include "engine/ui/ui_builder.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/sprites.h"
+#include "engine/ui/ui_system.h"
 
 namespace rexo::ui {
 namespace {
@@ -27,6 +29,7 @@ Image& addImage(GameObject& go, const ImageDef& def) {
 }  // namespace
 
 GameObject& canvas(std::string name, int sortOrder) {
+    World::current().subsystem<UiSystem>();
     GameObject& go = GameObject::create(std::move(name));
     go.addComponent<UiRect>();
     Canvas& c = go.addComponent<Canvas>();

@@ -35,13 +35,31 @@ UiSystem::UiSystem(World& world) : world_(world) {
 }
 UiSystem::~UiSystem() = default;
 
+Button* UiSystem::focused() const {
+    return focus_.get();
+}
+void UiSystem::setFocus(Button* b) {
+    focus_ = b;
+}
+
 UiSystem& UiSystem::current() {
     return World::current().subsystem<UiSystem>();
 }
 
+void UiSystem::addCanvas(Canvas& c) {
+    if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(c)) == canvases_.end())
+        canvases_.push_back(c);
+}
+
+void UiSystem::removeCanvas(Canvas& c) {
+    std::erase(canvases_, Ref<Canvas>(c));
+}
+
 void UiSystem::collect() {
     nodes_.clear();
-    std::vector<Canvas*> canvases = world_.findObjectsOfType<Canvas>();
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> canvases;
+    for (const Ref<Canvas>& c : canvases_) canvases.push_back(c.get());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* c : canvases) {

@@ -40,10 +40,13 @@ class UiSystem final : public Subsystem {
 
     // The topmost graphic catching pointers at a point (drawable pixels, y up), or null.
     Graphic* hitTest(Vec2 pixels);
-    Button* focused() const { return focus_.get(); }
-    void setFocus(Button* b) { focus_ = b; }
+    Button* focused() const;
+    void setFocus(Button* b);
     // Triangles of every canvas in drawable pixels, as render draws them.
     const UiMesh& buildMesh();
+    // Canvases register themselves while enabled.
+    void addCanvas(Canvas& c);
+    void removeCanvas(Canvas& c);
 
   private:
     struct Node {
@@ -70,6 +73,7 @@ class UiSystem final : public Subsystem {
     void addFocusRing(Button& b, float scale);
 
     World& world_;
+    std::vector<Ref<Canvas>> canvases_;
     std::vector<Node> nodes_;
     std::vector<Capture> captures_;
     Ref<Button> focus_;

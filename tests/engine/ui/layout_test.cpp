@@ -89,7 +89,8 @@ TEST(TextLayout, WrapsAtSpacesAndAligns) {
     EXPECT_GT(l.lineCount, 1);
     EXPECT_LE(l.extent.x, 300);
     float padding = Font::kPadding * s.size / Font::kBakeSize;  // the distance field reaches past the glyph
-    for (const GlyphQuad& q : l.quads) EXPECT_GE(q.position.min.x, -padding - 0.01f) << "glyph left of the box";
+    for (const GlyphQuad& q : l.quads)
+        EXPECT_GE(q.position.min.x, -padding - 0.01f) << "glyph left of the box";
     s.wrap = false;
     EXPECT_EQ(layoutText(font, words, s, box).lineCount, 1);
     EXPECT_EQ(layoutText(font, plainText("a\nb\n"), s, box).lineCount, 3);

@@ -22,7 +22,8 @@ Pixel pixelAt(const std::vector<uint8_t>& bottomUp, int width, Vec2 p) {
     return {bottomUp[i], bottomUp[i + 1], bottomUp[i + 2]};
 }
 
-void buildTestCanvas() {
+// Returns the play button, which the test shows focused.
+Button& buildTestCanvas() {
     using namespace ui;
     Transform& root = canvas("TestCanvas").transform();
     image(root, "Shadow", Place::centre({6, -10}, {820, 560}), {"shadow"});
@@ -41,8 +42,8 @@ void buildTestCanvas() {
     Image& health = bar(p, "HealthBar", Place::at({0.5f, 1}, {130, -240}, {400, 40}),
                         {Color{0, 0, 0, 0.5f}, Color::rgb8(90, 220, 70), 0.5f});
     (void)health;
-    button(p, "MenuPlay", Place::at({0.5f, 0}, {-190, 90}, {320, 104}),
-           {"PLAY", "icon_play", Color::rgb8(76, 190, 60)});
+    Button& play = button(p, "MenuPlay", Place::at({0.5f, 0}, {-190, 90}, {320, 104}),
+                          {"PLAY", "icon_play", Color::rgb8(76, 190, 60)});
     Button& off = button(p, "set_btn", Place::at({0.5f, 0}, {190, 90}, {320, 104}),
                          {"SETTINGS", "icon_settings", Color::rgb8(40, 140, 240)});
     off.interactable = false;
@@ -53,15 +54,30 @@ void buildTestCanvas() {
         image(root, name, Place::at({0, 1}, {50.0f + 70 * i++, -40}, {56, 56}), {name});
     joystick(root, "Stick", Place::at({0, 0}, {24, 24}, {200, 200}));
     controlButton(root, "FireBtn", Place::at({1, 0}, {-40, 40}, {150, 150}));
+    return play;
 }
 
+// One offscreen window for the program, closed after all tests.
+class WindowEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override { window.reset(); }
+    Window* get() {
+        if (!tried)
+            window = Window::open({.title = "ui test", .width = 1280, .height = 720, .headless = true});
+        tried = true;
+        return window.get();
+    }
+    std::unique_ptr<Window> window;
+    bool tried = false;
+};
+auto* gWindow = static_cast<WindowEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowEnvironment));
+
 TEST(UiScreenshot, TestCanvasRendersOffscreen) {
+    if (!gWindow->get()) GTEST_SKIP() << "no GL context here";
     Screen::setSize(1280, 720);
-    auto window = Window::open({.title = "ui test", .width = 1280, .height = 720, .headless = true});
-    if (!window) GTEST_SKIP() << "no GL context here";
     testing::TestWorld w;
     w->subsystem<UiSystem>();
-    buildTestCanvas();
+    w->subsystem<UiSystem>().setFocus(&buildTestCanvas());
     glClearColor(0.45f, 0.62f, 0.8f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     w.step();
