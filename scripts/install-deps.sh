@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev
   libpugixml-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-comfortaa
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 
