@@ -209,7 +209,7 @@ void DinoController::FootStep() {
         source->play();
 }
 
-void DinoController::OnCollisionEnter(const rexo::Collision& collision) {
+void DinoController::BodyTouched(const rexo::Collision& collision) {
     rexo::GameObject& other = collision.gameObject;
     if (other.compareTag("Wall") && !other.getComponent<rexo::Rigidbody>())
         other.addComponent<rexo::Rigidbody>();

@@ -62,12 +62,14 @@ class DinoController : public rexo::Behaviour {
     void MakeIdle();
     void JumpFromButton();
     void FootStep();
+    // A contact of the body in use (its Dino_Obj passes its contacts on): a static "Wall" it touches gets a
+    // rigid body.
+    void BodyTouched(const rexo::Collision& collision);
 
   protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnCollisionEnter(const rexo::Collision& collision) override;
 
   private:
     void WalkStep();

@@ -30,6 +30,8 @@ class Dino_Obj : public rexo::Behaviour {
         mee = this;
         DinoHealth = DinoMainHealth;
     }
+    // The body carries the rigid body, so its contacts arrive here; the controller applies the contact rule.
+    void OnCollisionEnter(const rexo::Collision& collision) override;
 };
 
 }  // namespace game

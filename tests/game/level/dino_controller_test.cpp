@@ -115,17 +115,17 @@ TEST(DinoController, NothingMovesWhileTheLevelIsFailed) {
 }
 
 namespace {
-void addBody(rexo::GameObject& player) {
-    auto& body = player.addComponent<rexo::Rigidbody>();
+void addBody(rexo::GameObject& dino) {
+    auto& body = dino.addComponent<rexo::Rigidbody>();
     body.setUseGravity(false);
     body.setMass(1000);
-    player.addComponent<rexo::BoxCollider>();
+    dino.addComponent<rexo::BoxCollider>();
 }
 }  // namespace
 
 TEST(DinoController, ASecondJumpWithinOneSecondDoesNothing) {
     DinoLevel level(0, addBody);
-    auto* rb = level.player->getComponent<rexo::Rigidbody>();
+    auto* rb = level.body->getComponent<rexo::Rigidbody>();
     level.w.step();
     level.controller->JumpFromButton();
     level.w.step(3);                          // the jump frame, then at least one physics step
@@ -145,7 +145,7 @@ TEST(DinoController, ASecondJumpWithinOneSecondDoesNothing) {
 // The "Jump" virtual button jumps, the same as the level's jump control.
 TEST(DinoController, JumpButtonJumps) {
     DinoLevel level(0, addBody);
-    auto* rb = level.player->getComponent<rexo::Rigidbody>();
+    auto* rb = level.body->getComponent<rexo::Rigidbody>();
     level.w.step();
     level.input.post(rexo::InputEvent::button("Jump", true));
     level.w.step(3);  // the jump frame, then at least one physics step

@@ -1,6 +1,7 @@
 #pragma once
 // A small level for the dinosaur controller: a player root holding 15 bodies (each with a Dino_Obj and a clip
-// player with the three movement states), the level's timer and controller, and a health bar.
+// player with the three movement states; a test may give them a rigid body and a collider), the level's timer
+// and controller, and a health bar.
 #include <memory>
 
 #include "engine/anim/clip_player.h"
@@ -29,9 +30,9 @@ struct DinoLevel {
     game::PlayArea* playArea = nullptr;
     rexo::GameObject* failPopUp = nullptr;
 
-    // Builds the level with the dinosaur of catalogue index `dino`; `setup` may add to the player before
+    // Builds the level with the dinosaur of catalogue index `dino`; `setupBody` may add to each body before
     // Awake.
-    explicit DinoLevel(int dino = 0, void (*setup)(rexo::GameObject& player) = nullptr) {
+    explicit DinoLevel(int dino = 0, void (*setupBody)(rexo::GameObject& body) = nullptr) {
         rexo::Prefs::SetInt(game::MyGameprefs::SelectedDino, dino);
         rexo::World::BuildScope scope(*w);
         timer = &w.make("timer").addComponent<game::GameTimerHandler>();
@@ -41,13 +42,13 @@ struct DinoLevel {
         healthBar = &w.make("health").addComponent<rexo::Image>();
 
         player = &w.make("player");
-        if (setup) setup(*player);
         controller = &player->addComponent<game::DinoController>();
         controller->HealthObj_ui = healthBar;
         auto clip = std::make_shared<rexo::Clip>();
         for (int i = 0; i < 15; ++i) {
             rexo::GameObject& b = w.make("dino" + std::to_string(i), &player->transform(), false);
             b.addComponent<game::Dino_Obj>();
+            if (setupBody) setupBody(b);
             auto& clips = b.addComponent<rexo::ClipPlayer>();
             for (const char* state : {"IdleNew", "WalkNew", "RunNew"}) clips.addClip(state, clip);
             controller->MyDino.push_back(&b);
