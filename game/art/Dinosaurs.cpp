@@ -101,6 +101,12 @@ MeshData torsoMesh(const DinoPlan& p) {
         }
         b.add(mk::extrude(sail, 0.14f, p.accent), {0, r.y * 0.75f, 0}, rexo::Quat::euler(0, 90, 0));
     }
+    if (has(p, kWool))
+        for (int i = 0; i < 10; ++i) {
+            float a = i * 2.4f, z = (i % 5 - 2.0f) * r.z * 0.35f;
+            b.add(mk::sphere(r.y * 0.45f, p.accent, 3, 6),
+                  {std::sin(a) * r.x * 0.6f, r.y * (0.3f + 0.3f * std::cos(a)), z});
+        }
     if (has(p, kSpikes))
         for (int i = 0; i < 6; ++i)
             for (float side : {-1.0f, 1.0f}) {
@@ -169,6 +175,20 @@ MeshData headMesh(const DinoPlan& p, const Skeleton& s) {
             }
     }
     if (has(p, kDome)) b.add(mk::sphere(H * 0.52f, p.accent, 4, 8), {0, H * 0.45f, L * 0.22f});
+    if (has(p, kEars))
+        for (float side : {-1.0f, 1.0f})
+            b.add(mk::cone(H * 0.16f, H * 0.45f, p.main, 4), {side * H * 0.38f, H * 0.6f, L * 0.05f},
+                  rexo::Quat::euler(0, 0, -side * 35));
+    if (has(p, kAntlers))
+        for (float side : {-1.0f, 1.0f}) {
+            Vec3 base{side * H * 0.22f, H * 0.45f, L * 0.1f},
+                tip = base + Vec3{side * H * 0.9f, H * 1.5f, -L * 0.2f};
+            b.add(LimbBetween(base, tip, H * 0.07f, H * 0.04f, p.accent, 5));
+            for (float t : {0.45f, 0.75f})
+                b.add(LimbBetween(Vec3::lerp(base, tip, t),
+                                  Vec3::lerp(base, tip, t) + Vec3{0, H * 0.4f, L * 0.2f}, H * 0.05f,
+                                  H * 0.03f, p.accent, 4));
+        }
     return b.build();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The 15 dinosaur bodies: body plans (stance, size, proportions, colours, crests, horns, plates, sails ...),
-// the rigs built from them, their clips, and the places on each body that the game uses (chest, head, back,
-// cannon mounts, camera places, collider boxes). Models face +z with their feet at y = 0.
+// The 15 dinosaur bodies (and, from the same generator, the park animals): body plans (stance, size,
+// proportions, colours, crests, horns, plates, sails ...), the rigs built from them, their clips, and the
+// places on each body that the game uses (chest, head, back, cannon mounts, camera places, collider boxes).
+// Models face +z with their feet at y = 0.
 #include <array>
 #include <string_view>
 
@@ -32,6 +33,9 @@ enum DinoFeature : unsigned {
     kSpots = 1 << 13,
     kTeeth = 1 << 14,
     kTailSpikes = 1 << 15,
+    kAntlers = 1 << 16,  // beasts of the parks share the body plans
+    kWool = 1 << 17,
+    kEars = 1 << 18,
 };
 
 struct DinoPlan {

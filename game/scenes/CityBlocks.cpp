@@ -80,7 +80,7 @@ void CityPlanner::assignBlocks() {
 }
 
 void CityPlanner::buildHouses(const Block& b) {
-    const int cells = p_.houseDensity < 0.7f ? 2 : 3;
+    const int cells = p_.houseDensity < 0.8f ? 2 : 3;
     const float cw = b.lot.width() / cells, cd = b.lot.depth() / cells;
     for (int cj = 0; cj < cells; ++cj)
         for (int ci = 0; ci < cells; ++ci) {
@@ -255,6 +255,9 @@ void CityPlanner::furnishOuterGround() {
     for (float x = pz.x0 + 14; x < pz.x1 - 10; x += 32)
         placeProp(PropKind::Bench, {x, 0, pz.z1 - 5}, 180, 1.3f);
     placeProp(PropKind::BusStation, {pz.x0 + 10, 0, pz.z1 - 4}, 180, 3.2f);
+    // Rows of trees across the square, leaving the dinosaur's start open.
+    for (float x = pz.x0 + 12; x < pz.x1 - 8; x += 22)
+        for (float z : {pz.z0 + 10, pz.z0 + 24}) placeProp(kTrees[int(x + z) % 4], {x, 0, z}, x * 7, 2.6f);
 }
 
 void CityPlanner::ensureEveryProp() {

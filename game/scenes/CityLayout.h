@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/vec.h"
+#include "game/art/Kinds.h"
 #include "game/scenes/LevelTable.h"
 
 namespace game {
@@ -35,48 +36,12 @@ struct Crossing {
     bool roadAlongX = false;
 };
 
-// Everything small that stands in the city; each kind carries one contact tag (CityTags).
-enum class PropKind {
-    StreetLight,
-    TreePalm,
-    TreeBig,
-    TreeTall,
-    TreeFat,
-    Bench,
-    ChairWood,
-    GarbageCan,
-    GarbageBag,
-    BoxPaper,
-    RoadBarrier,
-    WoodFence,
-    IronFence,
-    BrickWall,
-    Hydrant,
-    Barrel,
-    ElectricBox,
-    MailBox,
-    BusStation,
-    Container,
-    Dumpster,
-    Fan,
-    Statue,
-    HealthPickup,
-    Rubble,
-    Swing,
-    Slide,
-    Seesaw,
-    SchoolDesk,
-    Count
-};
-
 struct PropPlacement {
     PropKind kind;
     rexo::Vec3 position;
     float yaw = 0;  // degrees; props face +z at yaw 0
     int variant = 0;
 };
-
-enum class BuildingStyle { Cottage, Townhouse, Shop, Tower, School };
 
 struct Building {
     Rect footprint;
@@ -85,8 +50,6 @@ struct Building {
     float yaw = 0;  // the front faces the nearest street
     int variant = 0;
 };
-
-enum class VehicleKind { Car, Taxi, Van, PoliceCar, Bus, OilTanker, SchoolBus, Boat, Count };
 
 struct VehiclePlacement {
     VehicleKind kind;
@@ -111,8 +74,6 @@ struct PeopleSpawner {
     std::vector<rexo::Vec3> slots;
 };
 
-enum class AnimalKind { Stag, Zebra, Sheep, Bear, Cow, DinoChild1, DinoChild2, Count };
-
 struct AnimalPlacement {
     AnimalKind kind;
     rexo::Vec3 position;
@@ -121,19 +82,6 @@ struct AnimalPlacement {
     bool hunt = false;         // runs instead of walking
     bool towardsDino = false;  // look rule of the animal behaviour
     bool fixAngle = true;      // moves forward (true) or backward
-};
-
-enum class OpponentKind {
-    Soldier,
-    Tank,
-    RocketLauncher,
-    Robot,
-    Drone,
-    RivalDino,
-    Jeep,
-    GunTower,
-    Turret,
-    Count
 };
 
 struct OpponentPlacement {
@@ -179,5 +127,7 @@ struct CityLayout {
 };
 
 CityLayout GenerateCity(const LevelDefinition& level);
+// The start pose alone, without planning the whole city.
+StartPose CityStartPose(const LayoutParameters& layout);
 
 }  // namespace game

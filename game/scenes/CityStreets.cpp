@@ -16,7 +16,7 @@ void CityPlanner::layStreets() {
     out_.plaza = {x0_, z0_ - kPlazaDepth, x1_, z0_};
     out_.water = {x1_ + kQuay, z0_ - kPlazaDepth, x1_ + kQuay + kWater, z1_ + kBelt};
     out_.bounds = {x0_ - kBelt, z0_ - kPlazaDepth, out_.water.x1, z1_ + kBelt};
-    out_.start = {{0, 0, z0_ - kPlazaDepth * 0.5f}, 0};
+    out_.start = CityStartPose(p_);
 
     Rect westBelt{x0_ - kBelt, out_.bounds.z0, x0_, out_.bounds.z1};
     Rect northBelt{x0_, z1_, x1_, out_.bounds.z1};

@@ -1,0 +1,12 @@
+#pragma once
+// The flat city as meshes: grass, roads with lane dashes and zebra crossings, raised sidewalks, parks with
+// paths, yards, the paved square and the quay (one mesh), and the harbour's water (another).
+#include "engine/render/mesh_kit.h"
+#include "game/scenes/CityLayout.h"
+
+namespace game {
+
+rexo::MeshData CityGroundMesh(const CityLayout& city);
+rexo::MeshData CityWaterMesh(const CityLayout& city);
+
+}  // namespace game

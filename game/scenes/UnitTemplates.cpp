@@ -1,0 +1,278 @@
+#include "game/scenes/UnitTemplates.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/art/Army.h"
+#include "game/art/MeshCache.h"
+#include "game/art/Palette.h"
+#include "game/art/People.h"
+#include "game/scenes/BuiltRig.h"
+#include "game/scenes/CityTags.h"
+#include "game/scenes/Layers.h"
+#include "game/scenes/SceneHooks.h"
+
+namespace game {
+namespace {
+
+using rexo::GameObject;
+using rexo::World;
+
+struct Unit {
+    GameObject& root;
+    BuiltRig rig;
+};
+
+// The unit's object, tagged and boxed, with its model built under it.
+Unit unitOf(World& w, OpponentKind kind, int variant, const art::UnitModel& m) {
+    GameObject& root = w.createObject(TemplateNameOf(kind, variant));
+    root.setTag(TagOf(kind));
+    root.setLayer(kLayerArmy);
+    auto& box = root.addComponent<rexo::BoxCollider>();
+    box.setSize(m.colliderSize);
+    box.setCenter(m.colliderCenter);
+    return {root, BuiltRig(m.rig, root, true)};
+}
+
+rexo::NavMeshAgent& agent(GameObject& go, float speed, float stopping = 0) {
+    auto& a = go.addComponent<rexo::NavMeshAgent>();
+    a.speed = speed;
+    a.stoppingDistance = stopping;
+    a.acceleration = speed * 2;
+    return a;
+}
+
+// Parts thrown apart at a death: kinematic until the death makes them fall.
+void looseParts(const std::vector<ObjectRef>& pieces) {
+    for (const ObjectRef& p : pieces) {
+        auto& body = p->addComponent<rexo::Rigidbody>();
+        body.setKinematic(true);
+        body.setUseGravity(false);
+        p->addComponent<rexo::BoxCollider>().setSize({0.8f, 0.2f, 0.8f});
+    }
+}
+
+GameObject& soldier(World& w) {
+    const auto& m = art::UnitModelOf(OpponentKind::Soldier);
+    Unit u = unitOf(w, OpponentKind::Soldier, 0, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    root.addComponent<rexo::Animator>().setController(art::SoldierAnimator());
+    agent(root, 3.5f);
+    SoldierParts p;
+    p.root = &root;
+    p.healthObj = r[art::kPartHealthObj];
+    p.fireParticle = r[art::kPartFireEffect];
+    p.bloodObj = r[art::kPartBlood];
+    p.bulletPos = r[art::kPartBulletPos];
+    p.destroyObj = r[art::kPartRifle];
+    p.mapIcon = r[art::kPartMapIcon];
+    Hooks().soldier.run(p);
+    return root;
+}
+
+TankParts armour(GameObject& root, const BuiltRig& r) {
+    TankParts p;
+    p.root = &root;
+    p.healthObj = r[art::kPartHealthObj];
+    p.refPoint = r[art::kPartRefPoint];
+    p.turret = r[art::kPartTurret];
+    p.cannon = r[art::kPartCannon];
+    p.firePoint = r[art::kPartFirePoint];
+    p.fireEffect = r[art::kPartFireEffect];
+    p.blastEffect = r[art::kPartBlastEffect];
+    p.destroyObj = r[art::kPartDestroyObj];
+    p.mapIcon = r[art::kPartMapIcon];
+    p.pieces = r.startingWith(art::kPartPiece);
+    looseParts(p.pieces);
+    return p;
+}
+
+GameObject& tank(World& w) {
+    const auto& m = art::UnitModelOf(OpponentKind::Tank);
+    Unit u = unitOf(w, OpponentKind::Tank, 0, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    agent(root, 6.0f, 25.0f);
+    TankParts p = armour(root, r);
+    Hooks().tank.run(p);
+    return root;
+}
+
+GameObject& launcher(World& w) {
+    const auto& m = art::UnitModelOf(OpponentKind::RocketLauncher);
+    Unit u = unitOf(w, OpponentKind::RocketLauncher, 0, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    agent(root, 7.0f, 40.0f);
+    TankParts p = armour(root, r);
+    p.isRocketLauncher = true;
+    p.speed = 7;
+    Hooks().tank.run(p);
+    return root;
+}
+
+GameObject& robot(World& w, int variant) {
+    const auto& m = art::UnitModelOf(OpponentKind::Robot, variant);
+    Unit u = unitOf(w, OpponentKind::Robot, variant, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    root.addComponent<rexo::Animator>().setController(art::RobotAnimator(variant));
+    agent(root, 3.5f + 0.2f * variant, 20.0f);
+    RobotParts p;
+    p.root = &root;
+    p.variant = variant;
+    p.healthObj = r[art::kPartHealthObj];
+    p.refPoint = r[art::kPartRefPoint];
+    p.blastEffect = r[art::kPartBlastEffect];
+    p.destroyObj = r[art::kPartDestroyObj];
+    p.mapIcon = r[art::kPartMapIcon];
+    p.firePoints = r.startingWith(art::kPartFirePoint);
+    p.fireEffects = r.startingWith(art::kPartFireEffect);
+    p.health = 60 + 20 * variant;
+    Hooks().robot.run(p);
+    return root;
+}
+
+GameObject& drone(World& w) {
+    const auto& m = art::UnitModelOf(OpponentKind::Drone);
+    Unit u = unitOf(w, OpponentKind::Drone, 0, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    DroneParts p;
+    p.root = &root;
+    p.cannons = {r["Cannon1"], r["Cannon2"]};
+    p.firePos = {r["FirePoint1"], r["FirePoint2"]};
+    p.fireEffects = {r["FireEffect1"], r["FireEffect2"]};
+    p.healthObj = r[art::kPartHealthObj];
+    p.blastEffect = r[art::kPartBlastEffect];
+    p.enemyPoint = r["EnemyPoint"];
+    p.pieces = r.startingWith(art::kPartPiece);
+    looseParts(p.pieces);
+    Hooks().drone.run(p);
+    return root;
+}
+
+GameObject& rival(World& w, int plan) {
+    const auto& m = art::UnitModelOf(OpponentKind::RivalDino, plan);
+    Unit u = unitOf(w, OpponentKind::RivalDino, plan, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    root.setName("AttackDino");
+    root.addComponent<rexo::Animator>().setController(art::RivalAnimator(plan));
+    agent(root, 5.0f);
+    RivalParts p;
+    p.root = &root;
+    p.plan = plan;
+    p.healthObj = r[art::kPartHealthObj];
+    p.enemyPoint = r["EnemyPoint"];
+    Hooks().rival.run(p);
+    return root;
+}
+
+GameObject& jeep(World& w) {
+    const auto& m = art::UnitModelOf(OpponentKind::Jeep);
+    Unit u = unitOf(w, OpponentKind::Jeep, 0, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    root.setLayer(kLayerVehicles);
+    agent(root, 10.0f);
+    JeepParts p;
+    p.root = &root;
+    p.gun = r[art::kPartGun];
+    p.bulletPos = r[art::kPartBulletPos];
+    p.mapIcon = r[art::kPartMapIcon];
+    for (int i = 0; i < 4; ++i) p.tyres[static_cast<size_t>(i)] = r[art::kPartWheel + std::to_string(i + 1)];
+    p.muzzleEffect = kMuzzleFlashTemplate;
+    Hooks().jeep.run(p);
+    return root;
+}
+
+GameObject& tower(World& w) {
+    const auto& m = art::UnitModelOf(OpponentKind::GunTower);
+    Unit u = unitOf(w, OpponentKind::GunTower, 0, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    TowerParts p{&root, r[art::kPartHealthObj], r[art::kPartFirePoint], r[art::kPartFireEffect],
+                 r[art::kPartBlastEffect]};
+    Hooks().tower.run(p);
+    return root;
+}
+
+GameObject& turret(World& w) {
+    const auto& m = art::UnitModelOf(OpponentKind::Turret);
+    Unit u = unitOf(w, OpponentKind::Turret, 0, m);
+    GameObject& root = u.root;
+    const BuiltRig& r = u.rig;
+    ObjectRef weapon = r[art::kPartWeapon];
+    weapon->addComponent<rexo::Animator>().setController(art::TurretWeaponAnimator());
+    TurretParts p{&root,
+                  r[art::kPartHorizontalAxis],
+                  r[art::kPartVerticalAxis],
+                  weapon,
+                  r[art::kPartGunEnd],
+                  r[art::kPartSmoke],
+                  kShellTemplate,
+                  kTagPlayer};
+    Hooks().turret.run(p);
+    return root;
+}
+
+GameObject& shell(World& w) {
+    GameObject& s = w.createObject(kShellTemplate);
+    s.setTag("Shell");
+    s.setLayer(kLayerTurret);
+    s.addComponent<rexo::MeshRenderer>(
+        art::CachedMesh("army.shell", [] { return rexo::meshkit::sphere(0.25f, palette::kYellow, 3, 6); }));
+    s.addComponent<rexo::Rigidbody>().setMass(0.2f);
+    auto& c = s.addComponent<rexo::SphereCollider>();
+    c.setRadius(0.25f);
+    c.setTrigger(true);
+    GameObject& blast = w.createObject("Explosion", &s.transform());
+    auto& fx = blast.addComponent<rexo::ParticleSystem>(art::EffectSettings(art::Effect::Explosion));
+    fx.settings().playOnEnable = false;
+    return s;
+}
+
+// An effect copied where it happens; it plays as it appears.
+GameObject& effect(World& w, const char* name, art::Effect e) {
+    GameObject& go = w.createObject(name);
+    go.addComponent<rexo::ParticleSystem>(art::EffectSettings(e)).settings().playOnEnable = true;
+    return go;
+}
+
+void add(const std::string& name, rexo::TemplateBuilder b) {
+    if (!rexo::Templates::has(name)) rexo::Templates::add(name, std::move(b));
+}
+
+}  // namespace
+
+void RegisterUnitTemplates() {
+    add("Soldier", soldier);
+    add("Tanker", tank);
+    add("Jeep Launcher", launcher);
+    add("Drone", drone);
+    for (int v = 1; v <= 6; ++v)
+        add(TemplateNameOf(OpponentKind::Robot, v), [v](World& w) -> GameObject& { return robot(w, v); });
+    add("AttackDino", [](World& w) -> GameObject& { return rival(w, 0); });
+    for (int plan = 0; plan < 15; ++plan)
+        add("AttackDino_" + std::to_string(plan), [plan](World& w) -> GameObject& { return rival(w, plan); });
+    add("Jeep", jeep);
+    add("GunTower", tower);
+    add("Turret", turret);
+    add(kShellTemplate, shell);
+    add(kMuzzleFlashTemplate,
+        [](World& w) -> GameObject& { return effect(w, kMuzzleFlashTemplate, art::Effect::MuzzleFlash); });
+    add(kBloodTemplate,
+        [](World& w) -> GameObject& { return effect(w, kBloodTemplate, art::Effect::Blood); });
+}
+
+}  // namespace game
