@@ -45,6 +45,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o) {
         log::warn("render", std::string("no video: ") + SDL_GetError() + "; running without drawing");
         return nullptr;
     }
+    // SDL unloads the GL driver with its last window unless the library is held: hold it for the life of the
+    // process, so a window can be opened again cheaply and the driver's own allocations stay attributable.
+    static bool held = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)held;
     setContextAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
