@@ -15,58 +15,49 @@ namespace game {
 
 rexo::Ref<CityTaskScript> CityTaskScript::myScript;
 
+namespace {
+
+// Per counted kind: its required count, its mission row and its kill counter.
+struct KindFields {
+    MissionKind kind;
+    int CityTaskScript::*required;
+    CityTaskScript::Row CityTaskScript::*row;
+    int* kills;
+};
+
+constexpr KindFields kKinds[] = {
+    {MissionKind::Soldier, &CityTaskScript::Count_Soldier, &CityTaskScript::TickObj_Soldier,
+     &DinoCollider::Count_Soldier},
+    {MissionKind::Tanker, &CityTaskScript::Count_Tanker, &CityTaskScript::TickObj_Tanker,
+     &DinoCollider::Count_Tanker},
+    {MissionKind::Robots, &CityTaskScript::Count_Robots, &CityTaskScript::TickObj_Robots,
+     &DinoCollider::Count_Robots},
+    {MissionKind::Drones, &CityTaskScript::Count_Drones, &CityTaskScript::TickObj_Drone,
+     &DinoCollider::Count_Drones},
+    {MissionKind::AttackDinos, &CityTaskScript::Count_AttackDinos, &CityTaskScript::TickObj_AttackDino,
+     &DinoCollider::Count_AttackDinos},
+    {MissionKind::Statue, &CityTaskScript::Count_Statue, &CityTaskScript::TickObj_Statue,
+     &DinoCollider::Count_Statue},
+};
+
+const KindFields& FieldsOf(MissionKind kind) {
+    for (const KindFields& f : kKinds)
+        if (f.kind == kind) return f;
+    return kKinds[0];
+}
+
+}  // namespace
+
 CityTaskScript::Row& CityTaskScript::TickObjOf(MissionKind kind) {
-    switch (kind) {
-        case MissionKind::Soldier:
-            return TickObj_Soldier;
-        case MissionKind::Tanker:
-            return TickObj_Tanker;
-        case MissionKind::Robots:
-            return TickObj_Robots;
-        case MissionKind::Drones:
-            return TickObj_Drone;
-        case MissionKind::AttackDinos:
-            return TickObj_AttackDino;
-        case MissionKind::Statue:
-            return TickObj_Statue;
-    }
-    return TickObj_Statue;
+    return this->*FieldsOf(kind).row;
 }
 
 int CityTaskScript::RequiredOf(MissionKind kind) const {
-    switch (kind) {
-        case MissionKind::Soldier:
-            return Count_Soldier;
-        case MissionKind::Tanker:
-            return Count_Tanker;
-        case MissionKind::Robots:
-            return Count_Robots;
-        case MissionKind::Drones:
-            return Count_Drones;
-        case MissionKind::AttackDinos:
-            return Count_AttackDinos;
-        case MissionKind::Statue:
-            return Count_Statue;
-    }
-    return 0;
+    return this->*FieldsOf(kind).required;
 }
 
 int& CityTaskScript::KillCounter(MissionKind kind) {
-    switch (kind) {
-        case MissionKind::Soldier:
-            return DinoCollider::Count_Soldier;
-        case MissionKind::Tanker:
-            return DinoCollider::Count_Tanker;
-        case MissionKind::Robots:
-            return DinoCollider::Count_Robots;
-        case MissionKind::Drones:
-            return DinoCollider::Count_Drones;
-        case MissionKind::AttackDinos:
-            return DinoCollider::Count_AttackDinos;
-        case MissionKind::Statue:
-            return DinoCollider::Count_Statue;
-    }
-    return DinoCollider::Count_Statue;
+    return *FieldsOf(kind).kills;
 }
 
 bool CityTaskScript::CountKill(MissionKind kind) {
@@ -83,8 +74,7 @@ bool CityTaskScript::CountKill(MissionKind kind) {
 void CityTaskScript::AssignTask() {
     ClearRows();
     CurrentLevel = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
-    DinoCollider::Count_Soldier = DinoCollider::Count_Tanker = DinoCollider::Count_Statue = 0;
-    DinoCollider::Count_AttackDinos = DinoCollider::Count_Drones = DinoCollider::Count_Robots = 0;
+    for (const KindFields& f : kKinds) *f.kills = 0;  // not Count_Boats
 
     const LevelMission& mission = MissionTable::Level(CurrentLevel);
     SetRequirements(mission);

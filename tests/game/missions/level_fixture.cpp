@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
 #include "engine/ui/button.h"
@@ -17,12 +19,14 @@
 #include "game/level/GameTimerHandler.h"
 #include "game/level/HelpPopUp.h"
 #include "game/level/LevelFailPage.h"
+#include "game/level/LevelFlowBehaviours.h"
 #include "game/level/LevelMissionpage.h"
 #include "game/level/Levelcompletepage.h"
 #include "game/level/PlayArea.h"
 #include "game/menu/FadeInOut.h"
 #include "game/menu/MenuScript.h"
 #include "game/opponents/SoldierController.h"
+#include "game/scenes/SceneParts.h"
 #include "game/services/AdManager.h"
 #include "game/state/Loading_RS.h"
 #include "game/state/MyGameprefs.h"
@@ -35,10 +39,6 @@ using rexo::Prefs;
 
 namespace {
 
-std::shared_ptr<rexo::Sprite> sprite(int width) {
-    return std::make_shared<rexo::Sprite>(width, 1, std::vector<uint8_t>(width * 4, 255));
-}
-
 GameObject& makeObject(const std::string& name, GameObject* parent = nullptr, bool active = true) {
     return GameObject::create(name, parent ? &parent->transform() : nullptr, active);
 }
@@ -47,123 +47,89 @@ rexo::Text& text(const std::string& name, GameObject* parent) {
     return makeObject(name, parent).addComponent<rexo::Text>();
 }
 
-template <class T>
-GameObject& button(const std::string& name, GameObject* parent, T& handler) {
-    GameObject& b = makeObject(name, parent);
-    b.addComponent<rexo::Button>().bind(handler, &T::ButtonClicks);
-    return b;
+// The scene's buttons carry no handler: the level flow binds them.
+struct Builder {
+    GameObject& button(const std::string& name, GameObject& parent) {
+        GameObject& b = makeObject(name, &parent);
+        b.addComponent<rexo::Button>();
+        scene.buttons.push_back(&b);
+        return b;
+    }
+    // A mission row: an image; the preview's holds its text in child 0, the level interface's in child 1.
+    MissionRow row(const std::string& name, GameObject& parent, bool inLevel) {
+        GameObject& r = makeObject(name, &parent);
+        r.addComponent<rexo::Image>();
+        if (inLevel) makeObject(name + "Tick", &r).addComponent<rexo::Image>();
+        return {&r, &text(name + "Text", &r)};
+    }
+    // Three drop-ins and one element in each other group.
+    EntryGroups entry(GameObject& page) {
+        EntryGroups g;
+        for (int i = 0; i < 3; ++i) g.movefrom_obj.push_back(&makeObject("Drop" + std::to_string(i), &page));
+        g.scalefrom_obj.push_back(&makeObject("Grow", &page));
+        g.fromLeft_obj.push_back(&makeObject("Left", &page));
+        g.fromRight_obj.push_back(&makeObject("Right", &page));
+        g.fromDown_obj.push_back(&makeObject("Down", &page));
+        return g;
+    }
+    LevelScene scene;
+};
+
+void buildInterface(Builder& b, GameObject& ui) {
+    LevelHud& hud = b.scene.hud;
+    GameObject& panel = makeObject("MissionPanel", &ui);
+    panel.transform().setLocalPosition({0, 18, 0});
+    hud.missionPanel = &panel;
+    hud.missionPanelBtn = &b.button("MissionPanelBtn", ui);
+    for (int i = 0; i < 4; ++i) hud.missionRows[i] = b.row("MissionRow" + std::to_string(i), panel, true);
+    b.button("PauseBtn", ui);
+    hud.zoomBtn = &b.button("zoomBtn", ui);
+    hud.targetCount = &text("TargetText", &ui);
+    hud.timerTxt = &text("TimerText", &ui);
+    hud.healthBar = &makeObject("HealthBar", &ui).addComponent<rexo::Image>();
 }
 
-GameObject& button(const std::string& name, GameObject* parent, PlayArea& area, void (PlayArea::*op)()) {
-    GameObject& b = makeObject(name, parent);
-    rexo::Ref<PlayArea> level(area);
-    b.addComponent<rexo::Button>().setHandler([level, op](GameObject&) {
-        if (PlayArea* l = level.get()) (l->*op)();
-    });
-    return b;
+void buildPages(Builder& b, GameObject& ui) {
+    LevelPages& p = b.scene.pages;
+    p.preview = &makeObject("NewPrelevelTask", &ui, false);
+    p.missionTimeTxt = &text("MissionTime", p.preview.get());
+    for (int i = 0; i < 4; ++i) p.previewRows[i] = b.row("PreviewRow" + std::to_string(i), *p.preview, false);
+    p.missionContinue = &b.button("MissionContinue", *p.preview);
+
+    p.help = &makeObject("HelpPage", &ui, false);
+    b.button("HelpcloseBtn", *p.help);
+    p.pause = &makeObject("PausePage", &ui, false);
+    for (const char* name : {"closeBtnPause", "retryLevel", "Home_btn"}) b.button(name, *p.pause);
+
+    p.failPopup = &makeObject("FailPopUp", &ui, false);
+    p.popUpLevelFail = &makeObject("PopUpLevelFail", p.failPopup.get());
+    p.failMsgTxt = &text("Failmsg", p.popUpLevelFail.get());
+    p.failWatchBtn = &b.button("WatchVideo", *p.popUpLevelFail);
+    p.failDeclineBtn = &b.button("NoThanks", *p.popUpLevelFail);
+    p.popUpLevel2Fail = &makeObject("PopUpLevel2Fail", &ui, false);
+    p.missionComplete = &makeObject("MissionCompletePage", &ui, false);
+    p.missionCompleteClose = &b.button("CloseMission", *p.missionComplete);
+
+    p.levelComplete = &makeObject("LevelCompletePage", &ui, false);
+    p.lcEntry = b.entry(*p.levelComplete);
+    p.lcCoinsTxt = &text("CompleteCoins", p.levelComplete.get());
+    p.lcLevelScore = &text("LevelScore", p.levelComplete.get());
+    p.lcCoinsEarned = &text("Coinsearned", p.levelComplete.get());
+    p.lcRewardCoins = &text("RewardCoins", p.levelComplete.get());
+    b.button("Nextlevel", *p.levelComplete);
+    b.button("charaselect", *p.levelComplete);
+    p.levelFail = &makeObject("LevelFailPage", &ui, false);
+    p.lfEntry = b.entry(*p.levelFail);
+    p.lfCoinsTxt = &text("FailCoins", p.levelFail.get());
+    b.button("Retrylevel", *p.levelFail);
+    b.button("Home", *p.levelFail);
+
+    p.bloodEffect = &makeObject("BloodEffect", &ui);
+    p.bloodImage = &makeObject("BloodImage", p.bloodEffect.get()).addComponent<rexo::Image>();
+    p.bloodImage->color.a = 0;
 }
 
-// A mission row: an image; the preview's holds its text in child 0, the level interface's in child 1.
-GameObject& row(const std::string& name, GameObject* parent, int textChild) {
-    GameObject& r = makeObject(name, parent);
-    r.addComponent<rexo::Image>();
-    if (textChild == 1) makeObject(name + "Tick", &r).addComponent<rexo::Image>();
-    text(name + "Text", &r);
-    return r;
-}
-
-void buildEntryGroups(EntryGroups& groups, GameObject& page) {
-    for (int i = 0; i < 3; ++i) groups.movefrom_obj.push_back(&makeObject("Drop" + std::to_string(i), &page));
-    groups.scalefrom_obj.push_back(&makeObject("Grow", &page));
-    groups.fromLeft_obj.push_back(&makeObject("Left", &page));
-    groups.fromRight_obj.push_back(&makeObject("Right", &page));
-    groups.fromDown_obj.push_back(&makeObject("Down", &page));
-}
-
-void buildLevel(rexo::World&) {
-    GameObject& levelObj = makeObject("Level");
-    auto& area = levelObj.addComponent<PlayArea>();
-    auto& timer = levelObj.addComponent<GameTimerHandler>();
-    levelObj.addComponent<CityTaskScript>();
-    timer.Obj = &levelObj;
-    area.MissionsTask = &levelObj;
-
-    GameObject& ui = makeObject("LevelUi");
-    GameObject& hudObj = makeObject("Hud", &ui);
-    auto& hud = hudObj.addComponent<GamePlayScript>();
-    hud.TaskObj = &levelObj;
-    for (int i = 0; i < 4; ++i) hud.MissionsObj_ui[i] = &row("MissionRow" + std::to_string(i), &hudObj, 1);
-    makeObject("MissionPanel", &hudObj).transform().setLocalPosition({0, 18, 0});
-    button("PauseBtn", &hudObj, hud);
-    area.Text_TargetCount = &text("TargetText", &hudObj);
-    timer.TimerTxt = &text("TimerText", &hudObj);
-
-    GameObject& previewObj = makeObject("NewPrelevelTask", &ui, false);
-    auto& preview = previewObj.addComponent<LevelMissionpage>();
-    hud.NewPrelevelTask = &previewObj;
-    preview.MissionTime_txt = &text("MissionTime", &previewObj);
-    preview.Soldier_image = LevelWorld::icons.soldier;
-    preview.Tanker_image = LevelWorld::icons.tanker;
-    preview.Robot_image = LevelWorld::icons.robot;
-    preview.Drone_image = LevelWorld::icons.drone;
-    preview.AttackDino_image = LevelWorld::icons.rival;
-    preview.statue1_image = LevelWorld::icons.statue;
-    for (int i = 0; i < 4; ++i)
-        preview.MissionsObj_ui[i] = &row("PreviewRow" + std::to_string(i), &previewObj, 0);
-    button("MissionContinue", &previewObj, preview);
-
-    // After the level interface: it shows the preview as it starts, which the help may hide again.
-    GameObject& help = makeObject("HelpPage", &ui, false);
-    button("HelpcloseBtn", &help, hud);
-    auto& helpPopUp = hudObj.addComponent<HelpPopUp>();
-    helpPopUp.MyHelpUi = &help;
-    helpPopUp.MissionUi = &previewObj;
-
-    GameObject& pause = makeObject("PausePage", &ui, false);
-    area.PausePage = &pause;
-    button("closeBtnPause", &pause, hud);
-    button("retryLevel", &pause, hud);
-    button("Home_btn", &pause, hud);
-    button("PauseOut", &pause, area, &PlayArea::PauseOut);
-
-    GameObject& failPopUp = makeObject("FailPopUp", &ui, false);
-    GameObject& failPart = makeObject("PopUpLevelFail", &failPopUp);
-    area.PopUpLevelFail = &failPart;
-    area.Failmsg_txt = &text("Failmsg", &failPart);
-    button("WatchVideo", &failPart, area, &PlayArea::ResumeGamePlay);
-    button("NoThanks", &failPart, area, &PlayArea::CloseTimePop);
-    area.PopUpLevel2Fail = &makeObject("PopUpLevel2Fail", &ui, false);
-
-    GameObject& completeObj = makeObject("LevelCompletePage", &ui, false);
-    auto& complete = completeObj.addComponent<Levelcompletepage>();
-    area.LevelCompletePage = &completeObj;
-    buildEntryGroups(complete.groups, completeObj);
-    complete.CoinsTxt = &text("CompleteCoins", &completeObj);
-    complete.LevelScore = &text("LevelScore", &completeObj);
-    complete.Coinsearned = &text("Coinsearned", &completeObj);
-    complete.RewardCoins = &text("RewardCoins", &completeObj);
-    button("Nextlevel", &completeObj, complete);
-    button("charaselect", &completeObj, complete);
-
-    GameObject& failObj = makeObject("LevelFailPage", &ui, false);
-    auto& fail = failObj.addComponent<LevelFailPage>();
-    area.LevelFailPage = &failObj;
-    buildEntryGroups(fail.groups, failObj);
-    fail.CoinsTxt = &text("FailCoins", &failObj);
-    button("Retrylevel", &failObj, fail);
-    button("Home", &failObj, fail);
-
-    GameObject& missionPage = makeObject("MissionCompletePage", &ui, false);
-    area.MissionCompletePage = &missionPage;
-    button("CloseMission", &missionPage, area, &PlayArea::CloseMissionCompletpage);
-
-    GameObject& blood = makeObject("BloodEffect", &ui);
-    auto& fade = blood.addComponent<FadeInOut>();
-    GameObject& bloodImage = makeObject("BloodImage", &blood);
-    bloodImage.addComponent<rexo::Image>().color.a = 0;
-    fade.FadeImage = &bloodImage;
-    area.mg_BloodEffect = &blood;
-
+void buildDinosaur(const LevelScene& scene) {
     GameObject& dinoObj = makeObject("Dino");
     GameObject& mover = makeObject("DinoMover", &dinoObj);
     GameObject& bodyObj = makeObject("DinoBody", &mover, false);
@@ -171,12 +137,27 @@ void buildLevel(rexo::World&) {
     bodyObj.addComponent<DinoCollider>();
     auto& dino = dinoObj.addComponent<DinoController>();
     dino.MyDino = {&bodyObj};
-    dino.HealthObj_ui = &makeObject("HealthBar", &hudObj).addComponent<rexo::Image>();
+    dino.HealthObj_ui = scene.hud.healthBar;
+}
+
+void buildLevel(rexo::World&) {
+    Builder b;
+    LevelScene& s = b.scene;
+    s.playArea = &makeObject("PlayArea");
+    s.timer = &makeObject("Timer");
+    s.taskObj = &makeObject("Task");
+    s.canvas = &makeObject("LevelUi");
+    s.levelCamera = &makeObject("LevelCamera");
+    s.levelCamera->addComponent<rexo::Camera>();
+    s.pointerCam = &makeObject("PointerCamera").addComponent<rexo::Camera>();
+    buildInterface(b, *s.canvas);
+    buildPages(b, *s.canvas);
+    s.sounds.emplace_back("Sound_Button", &makeObject("Sound_Button").addComponent<rexo::AudioSource>());
+    AttachLevelFlow(s);
+    buildDinosaur(s);
 }
 
 }  // namespace
-
-Icons LevelWorld::icons{sprite(1), sprite(2), sprite(3), sprite(4), sprite(5), sprite(6)};
 
 LevelWorld::LevelWorld(int levelNumber, int unlocked, bool firstVisit) {
     HelpPopUp::_popUpshown = !firstVisit;

@@ -1,14 +1,13 @@
 #pragma once
-// A small city level for the mission tests: the level controller with its pages and pop-ups, the timer, the
-// task script, the preview, the level interface with its four rows, the help page, one dinosaur body with
-// its collider, and the ad manager whose reports are written to the log. Scenes: "Boot", "Menu",
-// "Loading" (with its transit script) and "Ingame_BK".
+// A small city level for the mission tests, wired by the level flow's scene hook: the level controller with
+// its pages and pop-ups, the timer, the task script, the preview, the level interface with its four rows, the
+// help page; one dinosaur body with its collider, and the ad manager (surviving scene changes) whose reports
+// are written to the log. Scenes: "Boot", "Menu", "Loading" (with its transit script) and "Ingame_BK".
 #include <array>
 #include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/sprite.h"
 #include "game/level/MissionTable.h"
 #include "support/test_world.h"
 
@@ -31,11 +30,6 @@ class PlayArea;
 }  // namespace game
 
 namespace missions {
-
-// Icons of the preview, one per kind, told apart by their width.
-struct Icons {
-    std::shared_ptr<rexo::Sprite> soldier, tanker, robot, drone, rival, statue;
-};
 
 struct Level {
     rexo::GameObject* object(const std::string& name) const;
@@ -86,8 +80,6 @@ class LevelWorld : public rexo::testing::TestWorld {
         }
         return static_cast<float>(world.clock().time() - start);
     }
-
-    static Icons icons;
 };
 
 }  // namespace missions

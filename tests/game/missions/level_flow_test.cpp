@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/store/kv_store.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,7 @@
 #include "game/level/GamePlayScript.h"
 #include "game/level/GameTimerHandler.h"
 #include "game/level/LevelMissionpage.h"
+#include "game/level/MissionIcons.h"
 #include "game/level/PlayArea.h"
 #include "game/menu/MenuScript.h"
 #include "game/services/AdManager.h"
@@ -50,7 +52,8 @@ TEST(LevelStart, Level1ShowsItsPreviewTimeOneRowAndTheTarget) {
     EXPECT_EQ(level.text("TargetText").text, "Target   \n0 / 2");
     EXPECT_EQ(level.text("TimerText").text, "01 : 10");
     EXPECT_EQ(level.text("PreviewRow0Text").text, "Kill 2 Soldiers");
-    EXPECT_EQ(level.object("PreviewRow0")->getComponent<rexo::Image>()->sprite, LevelWorld::icons.soldier);
+    EXPECT_EQ(level.object("PreviewRow0")->getComponent<rexo::Image>()->sprite,
+              game::MissionIcons::Get().soldier);
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(level.preview->MissionsObj_ui[i]) << i;
     EXPECT_EQ(level.task->TickObj_Soldier, level.hud->MissionsObj_ui[0]);
 
@@ -58,7 +61,8 @@ TEST(LevelStart, Level1ShowsItsPreviewTimeOneRowAndTheTarget) {
     EXPECT_EQ(level.rowText(0), "");
     w.runFor(1.0f);
     EXPECT_EQ(level.rowText(0), "Kill 2 Soldiers");
-    EXPECT_EQ(level.hud->MissionsObj_ui[0]->getComponent<rexo::Image>()->sprite, LevelWorld::icons.soldier);
+    EXPECT_EQ(level.hud->MissionsObj_ui[0]->getComponent<rexo::Image>()->sprite,
+              game::MissionIcons::Get().soldier);
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(level.rowExists(i)) << i;
 }
 
@@ -129,13 +133,25 @@ TEST(MissionPanel, TogglesBetweenItsTwoHeights) {
     LevelWorld w(1);
     auto level = w.level();
     rexo::GameObject& panel = *level.object("MissionPanel");
-    level.hud->Mission_btn(panel);
+    w.press("MissionPanelBtn");
     w.runFor(0.55f);
     EXPECT_FLOAT_EQ(panel.transform().localPosition().y, 150);
-    level.hud->Mission_btn(panel);
+    w.press("MissionPanelBtn");
     w.runFor(0.55f);
     EXPECT_FLOAT_EQ(panel.transform().localPosition().y, 18);
     EXPECT_FALSE(level.hud->MissionsOped);
+}
+
+TEST(Zoom, TogglesBothCamerasBetween40And60) {
+    LevelWorld w(1);
+    auto level = w.level();
+    w.press("zoomBtn");
+    EXPECT_TRUE(game::GamePlayScript::IsZoomed);
+    EXPECT_FLOAT_EQ(level.hud->levelCamera->fieldOfView(), 40);
+    EXPECT_FLOAT_EQ(level.hud->pointerCam->fieldOfView(), 40);
+    w.press("zoomBtn");
+    EXPECT_FLOAT_EQ(level.hud->levelCamera->fieldOfView(), 60);
+    EXPECT_FLOAT_EQ(level.hud->pointerCam->fieldOfView(), 60);
 }
 
 TEST(Countdown, WaitsForThePreviewThenTurnsRedAndFailsOnTime) {
@@ -264,7 +280,7 @@ TEST(LevelComplete, PauseDelaysThePage) {
     EXPECT_EQ(rexo::Time::timeScale(), 0);
     w.runFor(5.0f);
     EXPECT_FALSE(level.active("LevelCompletePage"));
-    w.press("PauseOut");
+    level.area->PauseOut();
     EXPECT_FALSE(level.active("PausePage"));
     EXPECT_NEAR(w.until([&] { return level.active("LevelCompletePage"); }), 1.0f, 0.05f);
 }

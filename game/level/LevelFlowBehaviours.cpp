@@ -1,0 +1,201 @@
+#include "game/level/LevelFlowBehaviours.h"
+
+#include <string_view>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/level/CityTaskScript.h"
+#include "game/level/GamePlayScript.h"
+#include "game/level/GameTimerHandler.h"
+#include "game/level/HelpPopUp.h"
+#include "game/level/LevelFailPage.h"
+#include "game/level/LevelMissionpage.h"
+#include "game/level/Levelcompletepage.h"
+#include "game/level/MissionIcons.h"
+#include "game/level/PlayArea.h"
+#include "game/menu/FadeInOut.h"
+#include "game/scenes/SceneHooks.h"
+#include "game/scenes/SceneParts.h"
+
+namespace game {
+namespace {
+
+template <class T>
+T& Ensure(rexo::GameObject& object) {
+    if (T* existing = object.getComponent<T>()) return *existing;
+    return object.addComponent<T>();
+}
+
+template <class T>
+void Bind(const ObjectRef& button, T& target, void (T::*method)(rexo::GameObject&)) {
+    if (auto* b = button ? button->getComponent<rexo::Button>() : nullptr) b->bind(target, method);
+}
+
+// A button that runs call on target while target lives.
+template <class T, class Call>
+void BindCall(const ObjectRef& button, T& target, Call call) {
+    auto* b = button ? button->getComponent<rexo::Button>() : nullptr;
+    if (!b) return;
+    rexo::Ref<T> ref(target);
+    b->setHandler([ref, call](rexo::GameObject&) {
+        if (T* t = ref.get()) call(*t);
+    });
+}
+
+// Which handler each named button of these pages reports to.
+enum class Handler { Interface, Preview, Complete, Fail };
+constexpr std::pair<std::string_view, Handler> kButtons[] = {
+    {"closeBtn", Handler::Interface},      {"HelpcloseBtn", Handler::Interface},
+    {"PauseBtn", Handler::Interface},      {"closeBtnPause", Handler::Interface},
+    {"retryLevel", Handler::Interface},    {"Home_btn", Handler::Interface},
+    {"Moregames_btn", Handler::Interface}, {"legendMap_btn", Handler::Interface},
+    {"MissionContinue", Handler::Preview}, {"closehelp", Handler::Preview},
+    {"Nextlevel", Handler::Complete},      {"charaselect", Handler::Complete},
+    {"Retrylevel", Handler::Fail},         {"Home", Handler::Fail},
+};
+
+struct Flow {
+    PlayArea& area;
+    GamePlayScript& hud;
+    LevelMissionpage& preview;
+    Levelcompletepage& complete;
+    LevelFailPage& fail;
+};
+
+void BindNamedButtons(const LevelScene& s, const Flow& f) {
+    for (const ObjectRef& button : s.buttons) {
+        if (!button) continue;
+        for (const auto& [name, handler] : kButtons) {
+            if (button->name() != name) continue;
+            switch (handler) {
+                case Handler::Interface:
+                    Bind(button, f.hud, &GamePlayScript::ButtonClicks);
+                    break;
+                case Handler::Preview:
+                    Bind(button, f.preview, &LevelMissionpage::ButtonClicks);
+                    break;
+                case Handler::Complete:
+                    Bind(button, f.complete, &Levelcompletepage::ButtonClicks);
+                    break;
+                case Handler::Fail:
+                    Bind(button, f.fail, &LevelFailPage::ButtonClicks);
+                    break;
+            }
+        }
+    }
+}
+
+void AssignSounds(const LevelScene& s, PlayArea& area) {
+    const std::pair<std::string_view, rexo::Ref<rexo::GameObject>*> endSounds[] = {
+        {"Sound_TimeUp", &area.Sound_TimeUp},
+        {"Sound_LevelComp", &area.Sound_LevelComp},
+        {"Sound_LevelComp2", &area.Sound_LevelComp2},
+        {"Sound_LevelFail", &area.Sound_LevelFail},
+        {"Sound_LevelFail2", &area.Sound_LevelFail2}};
+    const std::pair<std::string_view, rexo::Ref<rexo::AudioSource>*> shared[] = {
+        {"Sound_Blast1", &area.Sound_Blast1},     {"Sound_Blast2", &area.Sound_Blast2},
+        {"Sound_Human", &area.Sound_Human},       {"Sound_tankShoot", &area.Sound_tankShoot},
+        {"Sound_tankmove", &area.Sound_tankmove}, {"Sound_Button", &area.Sound_Button}};
+    for (const auto& [name, source] : s.sounds) {
+        if (!source) continue;
+        for (const auto& [field, ref] : endSounds)
+            if (name == field) *ref = &source->gameObject();
+        for (const auto& [field, ref] : shared)
+            if (name == field) *ref = source;
+    }
+}
+
+PlayArea& AttachController(const LevelScene& s) {
+    const LevelPages& p = s.pages;
+    auto& area = Ensure<PlayArea>(*s.playArea);
+    area.Text_TargetCount = s.hud.targetCount;
+    area.MissionsTask = s.taskObj;
+    area.Failmsg_txt = p.failMsgTxt;
+    area.PopUpLevelFail = p.popUpLevelFail;
+    area.PopUpLevel2Fail = p.popUpLevel2Fail;
+    area.LevelCompletePage = p.levelComplete;
+    area.LevelFailPage = p.levelFail;
+    area.MissionCompletePage = p.missionComplete;
+    area.PausePage = p.pause;
+    area.mg_BloodEffect = p.bloodEffect;
+    AssignSounds(s, area);
+
+    auto& timer = Ensure<GameTimerHandler>(*s.timer);
+    timer.TimerTxt = s.hud.timerTxt;
+    timer.Obj = s.playArea;
+    Ensure<CityTaskScript>(*s.taskObj);
+
+    auto& fade = Ensure<FadeInOut>(*p.bloodEffect);
+    fade.FadeImage = p.bloodImage ? &p.bloodImage->gameObject() : nullptr;
+    return area;
+}
+
+LevelMissionpage& AttachPreview(const LevelPages& p) {
+    auto& preview = Ensure<LevelMissionpage>(*p.preview);
+    preview.MissionTime_txt = p.missionTimeTxt;
+    for (size_t i = 0; i < preview.MissionsObj_ui.size(); ++i)
+        preview.MissionsObj_ui[i] = p.previewRows[i].row;
+    preview.groups = p.previewEntry;
+    const MissionIcons& icons = MissionIcons::Get();
+    preview.Soldier_image = icons.soldier;
+    preview.Tanker_image = icons.tanker;
+    preview.Robot_image = icons.robot;
+    preview.Drone_image = icons.drone;
+    preview.AttackDino_image = icons.rival;
+    preview.statue1_image = icons.statue;
+    return preview;
+}
+
+GamePlayScript& AttachInterface(const LevelScene& s) {
+    auto& hud = Ensure<GamePlayScript>(*s.canvas);
+    hud.TaskObj = s.taskObj;
+    hud.NewPrelevelTask = s.pages.preview;
+    for (size_t i = 0; i < hud.MissionsObj_ui.size(); ++i) hud.MissionsObj_ui[i] = s.hud.missionRows[i].row;
+    hud.levelCamera = s.levelCamera ? s.levelCamera->getComponent<rexo::Camera>() : nullptr;
+    hud.pointerCam = s.pointerCam;
+    // The help starts after the interface, which shows the preview the help may hide again.
+    auto& help = Ensure<HelpPopUp>(*s.canvas);
+    help.MyHelpUi = s.pages.help;
+    help.MissionUi = s.pages.preview;
+    return hud;
+}
+
+}  // namespace
+
+void AttachLevelFlow(LevelScene& s) {
+    if (!s.playArea || !s.timer || !s.taskObj || !s.canvas || !s.pages.preview || !s.pages.bloodEffect)
+        return;
+    const LevelPages& p = s.pages;
+    PlayArea& area = AttachController(s);
+    LevelMissionpage& preview = AttachPreview(p);
+    GamePlayScript& hud = AttachInterface(s);
+
+    auto& complete = Ensure<Levelcompletepage>(*p.levelComplete);
+    complete.groups = p.lcEntry;
+    complete.CoinsTxt = p.lcCoinsTxt;
+    complete.LevelScore = p.lcLevelScore;
+    complete.Coinsearned = p.lcCoinsEarned;
+    complete.RewardCoins = p.lcRewardCoins;
+    auto& fail = Ensure<LevelFailPage>(*p.levelFail);
+    fail.groups = p.lfEntry;
+    fail.CoinsTxt = p.lfCoinsTxt;
+
+    BindNamedButtons(s, {area, hud, preview, complete, fail});
+    BindCall(p.failWatchBtn, area, [](PlayArea& a) { a.ResumeGamePlay(); });
+    BindCall(p.failDeclineBtn, area, [](PlayArea& a) { a.CloseTimePop(); });
+    BindCall(p.missionCompleteClose, area, [](PlayArea& a) { a.CloseMissionCompletpage(); });
+    BindCall(p.lcShareBtn, area, [](PlayArea& a) { a.Call_FBShare(); });
+    BindCall(s.hud.zoomBtn, hud, [](GamePlayScript& h) { h.ZoomInOut(); });
+    BindCall(s.hud.missionPanelBtn, hud, [panel = s.hud.missionPanel](GamePlayScript& h) {
+        if (panel) h.Mission_btn(*panel);
+    });
+}
+
+void RegisterLevelFlowBehaviours() {
+    Hooks().level.add(AttachLevelFlow);
+}
+
+}  // namespace game
