@@ -67,7 +67,8 @@ TEST(Hierarchy, SetParentKeepsOrDropsTheWorldPose) {
     // Local (0,0,1) under a parent turned right and scaled 2: two units to the right of it.
     EXPECT_NEAR(Vec3::distance(moved.transform().position(), {12, 0, 0}), 0, 1e-4f);
     EXPECT_NEAR(Vec3::distance(moved.transform().forward(), Vec3::right()), 0, 1e-4f);
-    EXPECT_NEAR(Vec3::distance(parent.transform().transformDirection(Vec3::forward()), Vec3::right()), 0, 1e-4f);
+    EXPECT_NEAR(Vec3::distance(parent.transform().transformDirection(Vec3::forward()), Vec3::right()), 0,
+                1e-4f);
 
     // Children keep their order; moving the parent moves them.
     EXPECT_EQ(parent.transform().child(0), &kept.transform());

@@ -9,11 +9,11 @@
 namespace rexo::testing {
 
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(std::vector<std::string>* log, std::string id = "") : log_(log), id_(std::move(id)) {}
     int updates = 0;
 
-protected:
+  protected:
     void Awake() override { note("Awake"); }
     void OnEnable() override { note("OnEnable"); }
     void Start() override { note("Start"); }
@@ -26,7 +26,7 @@ protected:
     void OnDisable() override { note("OnDisable"); }
     void OnDestroy() override { note("OnDestroy"); }
 
-private:
+  private:
     void note(const char* what) { log_->push_back(id_.empty() ? what : id_ + "." + what); }
     std::vector<std::string>* log_;
     std::string id_;

@@ -56,7 +56,10 @@ TEST(Scalars, AnglesWrapTheShortWay) {
     struct Case {
         float a, b, t, lerp, delta;
     } cases[] = {
-        {350, 10, 0.5f, 360, 20}, {10, 350, 0.5f, 0, -20}, {0, 180, 1, 180, 180}, {90, -90, 0.5f, 180, 180},
+        {350, 10, 0.5f, 360, 20},
+        {10, 350, 0.5f, 0, -20},
+        {0, 180, 1, 180, 180},
+        {90, -90, 0.5f, 180, 180},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(mathf::deltaAngle(c.a, c.b), c.delta, 1e-4f) << c.a << "->" << c.b;

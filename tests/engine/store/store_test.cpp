@@ -126,7 +126,8 @@ TEST(Store, EveryReportedWriteSurvivesSigkill) {
         SqliteStore s(file);
         EXPECT_TRUE(s.setAside().empty()) << "the file must stay intact";
         for (int i = 0; i <= last; ++i)
-            ASSERT_EQ(s.getInt("n" + std::to_string(round) + "_" + std::to_string(i), -1), i) << "write " << i;
+            ASSERT_EQ(s.getInt("n" + std::to_string(round) + "_" + std::to_string(i), -1), i)
+                << "write " << i;
         EXPECT_GE(std::stoi(s.getString("last", "-1")), last);
     }
     fs::remove_all(dir);

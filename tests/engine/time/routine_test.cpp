@@ -58,7 +58,8 @@ TEST(Routines, EachWaitKindInOrder) {
     w.step();
     EXPECT_EQ(h.log.back(), "until");
     w.runFor(0.6f);
-    EXPECT_EQ(h.log, (std::vector<std::string>{"start", "frame", "seconds", "until", "child", "after child"}));
+    EXPECT_EQ(h.log,
+              (std::vector<std::string>{"start", "frame", "seconds", "until", "child", "after child"}));
 }
 
 TEST(Routines, ScaledWaitsFreezeAtTimeScaleZeroRealWaitsDoNot) {
