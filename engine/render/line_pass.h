@@ -1,5 +1,6 @@
 #pragma once
-// Line renderers as camera-facing strips, built on the CPU each frame and drawn in one call.
+// Line renderers as camera-facing strips, built on the CPU each frame and drawn in one call. Lines follow
+// the camera's culling mask; being few and long, they skip the per-layer distances.
 #include <vector>
 
 #include "engine/render/gl_program.h"

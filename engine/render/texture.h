@@ -1,7 +1,8 @@
 #pragma once
 // A GL texture: made from RGBA8 pixels or as a render target (colour + depth) that cameras draw into and
 // interface images show. Owned through shared_ptr; the GL objects are freed with the last owner. Without a
-// GL context the texture keeps only its size (nothing is uploaded).
+// GL context the texture keeps only its size (nothing is uploaded). A render target's rows run bottom-up
+// (GL order): v = 0 is its bottom edge.
 #include <cstdint>
 #include <memory>
 #include <vector>
