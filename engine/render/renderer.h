@@ -6,10 +6,9 @@
 //
 // GL state left for whoever draws next: frame buffer 0 bound, viewport the whole drawable, no scissor,
 // depth test off (depth writes on, function GL_LEQUAL), face culling off with GL_CCW front faces, blending
-// off (its function as last set), no program,
-// no vertex array, texture unit 0 active. The window's depth buffer is left in no particular state (with
-// anti-aliasing the scene's depths stay in the multisampled buffer): clear it before depth-testing against
-// it.
+// off (its function as last set), no program, no vertex array, texture unit 0 active. The window's depth
+// buffer is left in no particular state (with anti-aliasing the scene's depths stay in the multisampled
+// buffer): clear it before depth-testing against it.
 #include <memory>
 
 #include "engine/core/subsystem.h"
