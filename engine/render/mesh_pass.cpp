@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include <cstring>
+#include <cstddef>
 #include <functional>
 
 #include "engine/core/game_object.h"
@@ -48,8 +48,12 @@ void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, const Camera
         }
         Color c = r->color() * (material ? material->color : Color::white());
         Instance& inst = batches_[it->second].instances.emplace_back();
-        std::memcpy(inst.model, r->transform().localToWorld().data(), sizeof inst.model);
-        inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
+        const Mat4& m = r->transform().localToWorld();
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col) inst.rows[row * 4 + col] = m.m[col][row];
+        auto byte = [](float v) { return static_cast<uint8_t>(mathf::clamp01(v) * 255.0f + 0.5f); };
+        inst.color[0] = byte(c.r), inst.color[1] = byte(c.g), inst.color[2] = byte(c.b),
+        inst.color[3] = byte(c.a);
     }
 }
 
@@ -85,11 +89,15 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const PassConte
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const GLuint first = Mesh::kFirstInstanceAttribute;
         auto base = static_cast<uintptr_t>(offsets_[i] * sizeof(Instance));
-        for (GLuint col = 0; col < 5; ++col) {
-            glEnableVertexAttribArray(first + col);
-            glVertexAttribPointer(first + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<const void*>(base + col * 4 * sizeof(float)));
-            glVertexAttribDivisor(first + col, 1);
+        for (GLuint row = 0; row < 4; ++row) {
+            glEnableVertexAttribArray(first + row);
+            if (row < 3)
+                glVertexAttribPointer(first + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                      reinterpret_cast<const void*>(base + row * 4 * sizeof(float)));
+            else
+                glVertexAttribPointer(first + row, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance),
+                                      reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+            glVertexAttribDivisor(first + row, 1);
         }
         program_.set("uUnlit", b.unlit ? 1.0f : 0.0f);
         // A mirroring transform turns the winding around, and so the side that faces the camera.

@@ -23,9 +23,10 @@ class MeshPass {
     void draw(const std::vector<MeshRenderer*>& renderers, const PassContext& context);
 
   private:
+    // The model matrix's first three rows (the fourth is 0 0 0 1) and the colour as bytes: four attributes.
     struct Instance {
-        float model[16];
-        float color[4];
+        float rows[12];
+        uint8_t color[4];
     };
     struct Key {
         const Mesh* mesh;

@@ -19,11 +19,10 @@ const char* const kMeshVertex = GLSL_HEADER R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColor;
+layout(location = 3) in vec4 iRow0;  // the model matrix's rows; the fourth is 0 0 0 1
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -33,7 +32,7 @@ uniform float uUnlit;
 out vec3 vWorld;
 flat out vec4 vColor;  // from the provoking (last) vertex: the face's
 void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  mat4 model = transpose(mat4(iRow0, iRow1, iRow2, vec4(0.0, 0.0, 0.0, 1.0)));
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   gl_Position = uViewProj * world;
