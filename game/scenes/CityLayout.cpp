@@ -28,6 +28,12 @@ CityLayout GenerateCity(const LevelDefinition& level) {
     return CityPlanner(level).run();
 }
 
+StartPose CityStartPose(const LayoutParameters& p) {
+    // The middle of the square south of the grid, facing north into the city.
+    float depth = p.blocksZ * (p.blockSize + p.streetWidth) + p.streetWidth;
+    return {{0, 0, -depth * 0.5f - CityPlanner::kPlazaDepth * 0.5f}, 0};
+}
+
 CityPlanner::CityPlanner(const LevelDefinition& level)
     : level_(level), p_(level.layout), rng_(level.layout.seed) {
     road_ = p_.streetWidth;

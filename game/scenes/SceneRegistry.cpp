@@ -2,12 +2,29 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "game/scenes/BootSceneBuilder.h"
+#include "game/scenes/CityBuilder.h"
+#include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/MenuSceneBuilder.h"
+#include "game/scenes/SceneHooks.h"
+#include "game/scenes/UnitTemplates.h"
 
 namespace game {
 
 void RegisterScenes(rexo::World& world) {
-    // Build position 0: the boot scene.
-    world.scenes().addScene("Boot", [](rexo::World& w) { w.createObject("BootRoot"); });
+    // Templates and behaviours are global; registering them once serves every world.
+    static const bool once = [] {
+        RegisterUnitTemplates();
+        RegisterCityTemplates();
+        RegisterBehaviours();
+        return true;
+    }();
+    (void)once;
+    rexo::SceneManager& scenes = world.scenes();
+    scenes.addScene("Boot", [](rexo::World& w) { BuildBootScene(w); });  // build position 0
+    scenes.addScene("Menu", [](rexo::World& w) { BuildMenuScene(w); });  // build position 1
+    scenes.addScene("Loading", [](rexo::World& w) { BuildLoadingScene(w); });
+    scenes.addScene("Ingame_BK", [](rexo::World& w) { BuildLevelScene(w); });
 }
 
 }  // namespace game

@@ -1,0 +1,213 @@
+#include "game/scenes/LevelSceneBuilder.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sounds.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_builder.h"
+#include "game/art/Effects.h"
+#include "game/art/MeshCache.h"
+#include "game/art/Palette.h"
+#include "game/scenes/CityBuilder.h"
+#include "game/scenes/CityLayout.h"
+#include "game/scenes/CityTags.h"
+#include "game/scenes/DinoBodies.h"
+#include "game/scenes/Layers.h"
+#include "game/scenes/LevelInterface.h"
+#include "game/scenes/SceneHooks.h"
+#include "game/scenes/SceneLook.h"
+
+namespace game {
+namespace {
+
+using rexo::GameObject;
+using rexo::Quat;
+using rexo::Vec3;
+using rexo::World;
+
+constexpr int kMapSize = 512;
+constexpr float kMapHeight = 800;
+constexpr float kMiniMapSize = 80;
+
+// Layers the map cameras draw: the city without its small things.
+constexpr unsigned kMapWorld = LayerBit(kLayerDefault) | LayerBit(kLayerHouses) | LayerBit(kLayerTrees) |
+                               LayerBit(kLayerVehicles) | LayerBit(kLayerKnocked);
+
+GameObject& at(World& w, const char* name, rexo::Transform* parent, Vec3 p, int layer = kLayerDefault) {
+    GameObject& go = w.createObject(name, parent);
+    go.transform().setLocalPosition(p);
+    go.setLayer(layer);
+    return go;
+}
+
+void dinosaur(World& w, LevelScene& s) {
+    GameObject& ctrl = at(w, "DinoController", nullptr, {}, kLayerPlayer);
+    ctrl.setTag(kTagPlayer);
+    s.dinoController = &ctrl;
+    for (int i = 0; i < 15; ++i) s.bodies[static_cast<size_t>(i)] = BuildPlayerBody(w, ctrl.transform(), i);
+    // The bodies walk along the controller's +x; the camera anchor looks that way.
+    GameObject& anchor = at(w, "FreeHandView", &ctrl.transform(), {0, 4, 0}, kLayerPlayer);
+    anchor.transform().setLocalEulerAngles({0, 90, 0});
+    s.freeHandView = &anchor;
+    s.dinoOld = &at(w, "Dino_OLD", &ctrl.transform(), {}, kLayerPlayer);
+    s.miniMapAnchor = &at(w, "MiniMapAnchor", &ctrl.transform(), {}, kLayerPlayer);
+    GameObject& arrow = at(w, "DinoArrow", &ctrl.transform(), {0, 62, 0}, kLayerMiniMap);
+    arrow.transform().setLocalEulerAngles({0, 90, 0});
+    arrow.addComponent<rexo::MeshRenderer>(art::CachedMesh("map.dinoarrow", [] {
+        rexo::MeshData m =
+            rexo::meshkit::extrude({{0, 6}, {4.5f, -4}, {0, -1.5f}, {-4.5f, -4}}, 0.5f, palette::kUiCoin);
+        rexo::MeshData out;
+        out.append(m, rexo::Mat4::rotation(Quat::euler(90, 0, 0)));
+        return out;
+    }));
+    s.dinoArrow = &arrow;
+    GameObject& foot = at(w, "Sound_FootStep", &ctrl.transform(), {}, kLayerPlayer);
+    foot.addComponent<rexo::AudioSource>().setClip(rexo::soundClip(rexo::Sound::Stomp));
+    s.footStep = &foot;
+    GameObject& line = at(w, "RouteLine", nullptr, {});
+    s.routeLine = &line.addComponent<rexo::LineRenderer>();
+}
+
+void levels(World& w, LevelScene& s) {
+    GameObject& poses = at(w, "DinoPositions", nullptr, {});
+    for (int level = 1; level <= LevelTable::kLevelCount; ++level) {
+        StartPose start = CityStartPose(LevelTable::Get().level(level).layout);
+        GameObject& pose = at(w, "DinoPos", &poses.transform(), start.position);
+        // The bodies face the controller's +x; the start heading is where they look.
+        pose.transform().setLocalEulerAngles({0, start.heading - 90, 0});
+        s.mtDinoPos[static_cast<size_t>(level - 1)] = &pose.transform();
+        s.levelTemplates[static_cast<size_t>(level - 1)] = CityTemplateName(level);
+    }
+    s.myDinoPlaces = &at(w, "DinoPlaces", nullptr, {});
+}
+
+rexo::Camera& orthoCamera(GameObject& go, std::shared_ptr<rexo::Texture> target, unsigned mask, float depth) {
+    auto& cam = go.addComponent<rexo::Camera>();
+    cam.setOrthographic(true);
+    cam.setOrthographicSize(kMiniMapSize);
+    cam.setClipPlanes(1, kMapHeight + 200);
+    cam.setTargetTexture(std::move(target));
+    cam.setCullingMask(mask);
+    cam.setDepth(depth);
+    return cam;
+}
+
+std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
+    GameObject& cam = at(w, "Main Camera", nullptr, {0, 12, -30});
+    cam.setTag("MainCamera");
+    auto& main = cam.addComponent<rexo::Camera>();
+    main.setFieldOfView(60);
+    main.setClipPlanes(0.5f, 900);
+    main.setCullingMask(~(LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap) | LayerBit(kLayerShowroom)));
+    s.levelCamera = &cam;
+    // The pointer camera follows the level camera's view for touch rays; it draws nothing.
+    GameObject& pointer = at(w, "PointerCam", &cam.transform(), {});
+    auto& pc = pointer.addComponent<rexo::Camera>();
+    pc.setCullingMask(0);
+    pc.setClearFlags(rexo::Camera::Clear::Nothing);
+    pc.setDepth(-5);
+    s.pointerCam = &pc;
+
+    auto map = rexo::Texture::renderTarget(kMapSize, kMapSize);
+    GameObject& mapCam = at(w, "MinmapCam", &s.dinoController->transform(), {0, kMapHeight, 0});
+    mapCam.transform().setLocalEulerAngles({90, 0, 0});
+    auto& ground = orthoCamera(mapCam, map, kMapWorld, -20);
+    ground.setClearFlags(rexo::Camera::Clear::SolidColor);
+    ground.setBackgroundColor(palette::kGrass);
+    GameObject& icons = at(w, "MinmapIcons", &mapCam.transform(), {});
+    orthoCamera(icons, map, LayerBit(kLayerMiniMap), -19).setClearFlags(rexo::Camera::Clear::DepthOnly);
+    s.miniMapCam = &mapCam;
+    s.bigMapView = &mapCam;
+    // Reference cameras: their culling masks are the large map's and the minimap's layer sets.
+    auto reference = [&](const char* name, unsigned mask) {
+        GameObject& go = at(w, name, nullptr, {});
+        auto& c = go.addComponent<rexo::Camera>();
+        c.setCullingMask(mask);
+        c.setEnabled(false);
+        return rexo::Ref<rexo::Camera>(&c);
+    };
+    s.refMiniMap1 = reference("RefMiniMap1", kMapWorld | LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap));
+    s.refMiniMap2 = reference("RefMiniMap2", kMapWorld);
+    return map;
+}
+
+// A projectile at rest in its container: a glowing ball with a trigger, and its two impact effects.
+void projectiles(World& w, GameObject& container, int count, rexo::Color glow, float radius) {
+    auto mesh = art::CachedMesh("projectile." + std::to_string(int(glow.r * 255)),
+                                [glow, radius] { return rexo::meshkit::sphere(radius, glow, 3, 8); });
+    auto bright = rexo::Material::create(rexo::Color::white(), true);
+    for (int i = 0; i < count; ++i) {
+        GameObject& b = w.createObject("Bullet", &container.transform(), false);
+        b.setLayer(kLayerKnocked);
+        b.addComponent<rexo::MeshRenderer>(mesh, bright);
+        auto& body = b.addComponent<rexo::Rigidbody>();
+        body.setUseGravity(false);
+        body.setMass(1);
+        auto& c = b.addComponent<rexo::SphereCollider>();
+        c.setRadius(radius * 1.5f);
+        c.setTrigger(true);
+        w.createObject("ExploPtcl", &b.transform(), false)
+            .addComponent<rexo::ParticleSystem>(art::EffectSettings(art::Effect::Explosion));
+        w.createObject("BloodParticle", &b.transform(), false)
+            .addComponent<rexo::ParticleSystem>(art::EffectSettings(art::Effect::Blood));
+    }
+}
+
+void controllers(World& w, LevelScene& s) {
+    s.allBullets = &at(w, "AllBullets", nullptr, {0, -50, 0});
+    projectiles(w, *s.allBullets, kDinoProjectiles, palette::kOrange, 0.5f);
+    s.allBulletsAi = &at(w, "AllBullets_Ai", nullptr, {0, -60, 0});
+    projectiles(w, *s.allBulletsAi, kArmyProjectiles, palette::kRed, 0.35f);
+    s.bulletType = &at(w, "BulletType", nullptr, {});
+    s.playArea = &at(w, "PlayArea", nullptr, {});
+    s.timer = &at(w, "GameTimer", nullptr, {});
+    s.taskObj = &at(w, "TaskObj", nullptr, {});
+    s.textUp = &at(w, "Text_Up", nullptr, {});
+    using rexo::Sound;
+    const std::pair<const char*, Sound> sounds[] = {
+        {"Sound_Blast1", Sound::Explosion},    {"Sound_Blast2", Sound::BigExplosion},
+        {"Sound_Human", Sound::HumanCry},      {"Sound_tankShoot", Sound::TankShot},
+        {"Sound_tankmove", Sound::TankEngine}, {"Sound_Button", Sound::ButtonClick},
+        {"Sound_TimeUp", Sound::TimeUp},       {"Sound_LevelComp", Sound::LevelComplete},
+        {"Sound_LevelComp2", Sound::Coins},    {"Sound_LevelFail", Sound::LevelFail},
+        {"Sound_LevelFail2", Sound::Roar},     {"Sound_Bullet", Sound::Gunfire},
+    };
+    GameObject& holder = at(w, "Sounds", nullptr, {});
+    for (const auto& [name, sound] : sounds) {
+        GameObject& go = at(w, name, &holder.transform(), {});
+        auto& src = go.addComponent<rexo::AudioSource>();
+        src.setClip(rexo::soundClip(sound));
+        s.sounds.emplace_back(name, &src);
+    }
+}
+
+}  // namespace
+
+LevelScene BuildLevelScene(World& w) {
+    LevelScene s;
+    LightTheCity(w);
+    s.environment = &BuildSurroundings(w);
+    dinosaur(w, s);
+    levels(w, s);
+    auto map = cameras(w, s);
+    GameObject& canvas = rexo::ui::canvas("LevelCanvas", 10);
+    canvas.setLayer(kLayerUi);
+    s.canvas = &canvas;
+    BuildLevelInterface(s, canvas, map);
+    controllers(w, s);
+    Hooks().level.run(s);
+    return s;
+}
+
+}  // namespace game

@@ -1,0 +1,339 @@
+#include "game/scenes/MenuSceneBuilder.h"
+
+#include <string>
+
+#include "engine/anim/clip_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sounds.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/art/Buildings.h"
+#include "game/art/Dinosaurs.h"
+#include "game/art/LevelPictures.h"
+#include "game/art/MeshCache.h"
+#include "game/art/Palette.h"
+#include "game/art/Props.h"
+#include "game/art/Shapes.h"
+#include "game/scenes/DinoBodies.h"
+#include "game/scenes/DinoCatalogue.h"
+#include "game/scenes/Layers.h"
+#include "game/scenes/LevelTable.h"
+#include "game/scenes/SceneHooks.h"
+#include "game/scenes/SceneLook.h"
+#include "game/scenes/UiParts.h"
+
+namespace game {
+namespace {
+
+using rexo::Color;
+using rexo::FontStyle;
+using rexo::GameObject;
+using rexo::Quat;
+using rexo::TextAlign;
+using rexo::Vec3;
+using rexo::World;
+using ui::Place;
+namespace eui = rexo::ui;
+namespace mk = rexo::meshkit;
+
+constexpr Color kGreen = palette::kUiButtonAlt;
+constexpr Color kBlue = Color::rgb8(70, 140, 220);
+const Vec3 kShowroom{0, 0, 1000};  // the stage stands far from the street
+
+GameObject& object(World& w, const char* name, Vec3 p, rexo::Transform* parent = nullptr) {
+    GameObject& go = w.createObject(name, parent);
+    go.transform().setLocalPosition(p);
+    return go;
+}
+
+// A short street with houses, trees and lamps, and the first dinosaur in the middle of it.
+void street(World& w) {
+    GameObject& s = object(w, "MenuStreet", {});
+    s.addComponent<rexo::MeshRenderer>(art::CachedMesh("menu.street", [] {
+        mk::Builder b;
+        b.add(art::FlatRect(-60, -20, 60, 120, 0.02f, palette::kAsphalt));
+        for (float x : {-13.0f, 13.0f}) b.add(mk::box({6, 0.15f, 140}, palette::kSidewalk), {x, 0.075f, 50});
+        for (float z = -16; z < 118; z += 8)
+            b.add(art::FlatRect(-0.15f, z, 0.15f, z + 3.5f, 0.035f, palette::kLaneMark));
+        return b.build();
+    }));
+    for (int k = 0; k < 8; ++k)
+        for (float side : {-1.0f, 1.0f}) {
+            GameObject& h = object(w, "House", {side * 24, 0, 10.0f + k * 14}, &s.transform());
+            h.transform().setLocalEulerAngles({0, side > 0 ? -90.0f : 90.0f, 0});
+            h.addComponent<rexo::MeshRenderer>(
+                art::HouseMesh(k % 3 ? BuildingStyle::Townhouse : BuildingStyle::Shop,
+                               {12, 10.0f + 4 * ((k + (side > 0)) % 3), 12}, k * 2 + (side > 0)));
+        }
+    for (int k = 0; k < 9; ++k)
+        for (float side : {-1.0f, 1.0f}) {
+            PropKind kind = k % 2 ? PropKind::StreetLight : PropKind::TreeBig;
+            const art::PropModel& m = art::PropModelOf(kind, k);
+            GameObject& p = object(w, "Prop", {side * 14, 0, 4.0f + k * 12}, &s.transform());
+            p.transform().setLocalEulerAngles({0, side > 0 ? -90.0f : 90.0f, 0});
+            p.addComponent<rexo::MeshRenderer>(m.mesh).setBlobShadow(m.shadow);
+        }
+    GameObject& star = object(w, "MenuDino", {3, 0, 26}, &s.transform());
+    star.transform().setLocalEulerAngles({0, 145, 0});
+    star.transform().setLocalScale(Vec3::one() * 1.6f);
+    const art::DinoPlan& plan = art::DinoPlanByKey(DinoCatalogue::Get().dino(0).body);
+    art::DinoRig(plan).build(star, true);
+    auto& clips = star.addComponent<rexo::ClipPlayer>();
+    clips.addClip("IdleNew", art::DinoClipsOf(plan).idle);
+    clips.setDefaultState("IdleNew");
+}
+
+void cameras(World& w, MenuScene& m) {
+    GameObject& pos = object(w, "Pos_AtMenu", {-6, 5, 0});
+    pos.transform().lookAt({2, 6, 30});
+    m.posAtMenu = &pos;
+    GameObject& cam = object(w, "MenuCamera", pos.transform().position());
+    cam.transform().setRotation(pos.transform().rotation());
+    cam.setTag("MainCamera");
+    auto& c = cam.addComponent<rexo::Camera>();
+    c.setFieldOfView(55);
+    c.setCullingMask(~(LayerBit(kLayerShowroom) | LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap)));
+    m.myGameCam = &cam;
+
+    GameObject& stage = object(w, "Showroom", kShowroom);
+    stage.setLayer(kLayerShowroom);
+    stage.addComponent<rexo::MeshRenderer>(art::CachedMesh("menu.stage", [] {
+        mk::Builder b;
+        b.add(mk::cylinder(13, 0.6f, palette::kStone, 24), {0, 0.3f, 0});
+        b.add(mk::cylinder(11.5f, 0.64f, palette::kPaving, 24), {0, 0.32f, 0});
+        b.add(art::FlatRect(-120, -80, 120, 120, 0, palette::kParkGrass));
+        for (int k = 0; k < 14; ++k) {
+            float a = (-80 + k * 12.0f) * rexo::mathf::kDeg2Rad;
+            b.add(art::Ellipsoid({4, 5, 4}, k % 2 ? palette::kLeaves : palette::kLeavesLight, 4, 7),
+                  {std::sin(a) * 34, 4, std::cos(a) * 34 + 6});
+        }
+        return b.build();
+    }));
+    for (int i = 0; i < 15; ++i) {
+        ObjectRef d = BuildShowroomDino(w, stage.transform(), i);
+        d->transform().setLocalPosition({0, 0.64f, 0});
+        d->transform().setLocalEulerAngles({0, 215, 0});
+        m.dinosaurs[static_cast<size_t>(i)] = d;
+    }
+    GameObject& show = object(w, "Cam_Upgrade", kShowroom + Vec3{0, 6, -20});
+    show.transform().lookAt(kShowroom + Vec3{0, 3.3f, 0});
+    auto& sc = show.addComponent<rexo::Camera>();
+    sc.setFieldOfView(42);
+    sc.setDepth(1);
+    sc.setCullingMask(LayerBit(kLayerShowroom));
+    sc.setEnabled(false);
+    m.camUpgrade = &sc;
+}
+
+class Pages {
+  public:
+    Pages(MenuScene& m, rexo::Transform& canvas) : m_(m), root_(canvas) {}
+
+    TextRef coins(rexo::Transform& page) {
+        TextRef t = ui::CoinCounter(page, ui::At({1, 1}, {-150, -50}, {250, 64}));
+        m_.textTotalCoins.push_back(t);
+        return t;
+    }
+
+    void main() {
+        MenuMainPage& p = m_.main;
+        GameObject& page = ui::Page(root_, "Menu_Ui", false);
+        p.page = &page;
+        rexo::Transform& t = page.transform();
+        TextRef title = ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -110}, {900, 130}), "REXOPOLIS", 120);
+        TextRef tag = ui::Label(t, "Tagline", ui::At({0.5f, 1}, {0, -200}, {800, 44}),
+                                "Stomp the city. Beat the army.", 32);
+        p.coinsTxt = coins(t);
+        ObjectRef play = buttons_.wide(t, "MenuPlay", ui::At({0.5f, 0}, {0, 200}, {360, 110}), "PLAY",
+                                       "icon_play", kGreen);
+        ObjectRef quick = buttons_.wide(t, "ls_selection", ui::At({0.5f, 0}, {0, 90}, {300, 76}),
+                                        "QUICK PLAY", "icon_next", kBlue);
+        ObjectRef settings =
+            buttons_.round(t, "set_btn", ui::At({0, 0}, {70, 70}, {96, 96}), "icon_settings", kBlue);
+        p.rateBtn = buttons_.round(t, "rateBtn", ui::At({0, 0}, {180, 70}, {96, 96}), "icon_star");
+        p.entry.movefrom_obj = {&title->gameObject(), &tag->gameObject()};
+        p.entry.scalefrom_obj = {play};
+        p.entry.fromLeft_obj = {settings, p.rateBtn};
+        p.entry.fromDown_obj = {quick};
+        p.entry.fromRight_obj = {&p.coinsTxt->transform().parent()->gameObject()};
+    }
+
+    void dinos() {
+        MenuDinoPage& p = m_.dinos;
+        GameObject& page = ui::Page(root_, "Upgrade_Ui", false);
+        p.page = &page;
+        rexo::Transform& t = page.transform();
+        TextRef title =
+            ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -56}, {640, 70}), "CHOOSE YOUR DINOSAUR", 44);
+        p.coinsTxt = coins(t);
+        ObjectRef back =
+            buttons_.round(t, "Back_btn", ui::At({0, 1}, {60, -56}, {90, 90}), "icon_back", kBlue);
+        GameObject& plate = ui::Panel(t, "NamePlate", ui::At({0.5f, 0}, {0, 190}, {520, 86}));
+        p.dinoNameTxt = ui::Label(plate.transform(), "DinoName_txt", Place::fill(), "", 44, FontStyle::Title);
+        ObjectRef prev =
+            buttons_.round(t, "PrevDino", ui::At({0, 0.5f}, {110, 0}, {120, 120}), "icon_prev", kBlue);
+        ObjectRef next =
+            buttons_.round(t, "NextDino", ui::At({1, 0.5f}, {-110, 0}, {120, 120}), "icon_next", kBlue);
+        ObjectRef buy =
+            buttons_.wide(t, "DinoBuy", ui::At({0.5f, 0}, {0, 80}, {320, 96}), "BUY", "icon_coin");
+        ObjectRef play = buttons_.wide(t, "DinoPlay", ui::At({0.5f, 0}, {0, 80}, {320, 96}), "SELECT",
+                                       "icon_play", kGreen);
+        GameObject& tag =
+            ui::Panel(t, "PriceTag", ui::At({0.5f, 0}, {300, 80}, {220, 70}), {0.1f, 0.08f, 0.12f, 0.8f});
+        ui::Icon(tag.transform(), "Coin", ui::At({0, 0.5f}, {36, 0}, {48, 48}), "icon_coin");
+        p.dinoPriceTxt = ui::Label(tag.transform(), "DinoPrice_txt", Place::fill({70, 0}, {12, 0}), "0", 34,
+                                   FontStyle::Bold, TextAlign::MiddleLeft, palette::kUiCoin);
+        p.clickButtons = {prev, next, buy, play, &tag};
+        for (const DinoDefinition& d : DinoCatalogue::Get().dinos()) {
+            p.dinoNames.push_back(d.name);
+            p.dinoPrices.push_back(d.price);
+        }
+        p.entry.movefrom_obj = {&title->gameObject()};
+        p.entry.fromLeft_obj = {back, prev};
+        p.entry.scalefrom_obj = {&plate};
+        p.entry.fromDown_obj = {buy, play};
+        p.entry.fromRight_obj = {next, &p.coinsTxt->transform().parent()->gameObject(), &tag};
+    }
+
+    void levels() {
+        MenuLevelPage& p = m_.levels;
+        GameObject& page = ui::Page(root_, "LevelSelection_Ui", true);
+        p.page = &page;
+        rexo::Transform& t = page.transform();
+        ObjectRef back =
+            buttons_.round(t, "Back_btn", ui::At({0, 1}, {60, -56}, {90, 90}), "icon_back", kBlue);
+        p.coinsTxt = coins(t);
+        GameObject& pager = ui::Panel(t, "Pager", ui::At({0.5f, 1}, {0, -285}, {1000, 390}));
+        rexo::Transform& pt = pager.transform();
+        p.missionNumTxt =
+            ui::Title(pt, "MissionNum_txt", ui::At({0.5f, 1}, {0, -44}, {500, 70}), "Mission 1", 54);
+        GameObject& frame =
+            ui::Panel(pt, "PictureFrame", ui::At({0, 0.5f}, {200, -20}, {300, 230}), {0.95f, 0.9f, 0.8f, 1});
+        p.levelImage = &eui::image(frame.transform(), "Level_imge", Place::fill({10, 10}, {10, 10}),
+                                   {.catchesPointers = false});
+        p.levelImage->sprite = art::LevelPicture(1);
+        GameObject& lock =
+            ui::Icon(frame.transform(), "Locked", Place::centre({}, {110, 110}), "icon_lock")->gameObject();
+        for (int k = 0; k < 4; ++k) {
+            GameObject& row = eui::element(pt, "MissionLine" + std::to_string(k + 1),
+                                           ui::At({0, 1}, {640, -120 - 50.0f * k}, {540, 46}));
+            ui::Icon(row.transform(), "Bullet", ui::At({0, 0.5f}, {16, 0}, {26, 26}), "icon_star",
+                     palette::kUiCoin);
+            p.missionsLevel[static_cast<size_t>(k)] =
+                ui::Label(row.transform(), "Text", Place::fill({40, 0}, {0, 0}), "", 30, FontStyle::Bold,
+                          TextAlign::MiddleLeft);
+        }
+        p.levelRewardTxt = ui::Label(pt, "Levelreward_txt", ui::At({0, 0}, {640, 90}, {540, 44}), "", 30);
+        ObjectRef prev =
+            buttons_.round(pt, "prevLevel", ui::At({0, 0.5f}, {-10, 0}, {100, 100}), "icon_prev", kBlue);
+        ObjectRef next =
+            buttons_.round(pt, "NextLevel", ui::At({1, 0.5f}, {10, 0}, {100, 100}), "icon_next", kBlue);
+        ObjectRef play = buttons_.wide(pt, "LevelPlay", ui::At({0.5f, 0}, {140, 30}, {280, 84}), "PLAY",
+                                       "icon_play", kGreen);
+        p.clickButtons = {prev, next, &lock, play};
+        list(t);
+        p.entry.movefrom_obj = {&p.missionNumTxt->gameObject()};
+        p.entry.fromLeft_obj = {back, prev};
+        p.entry.scalefrom_obj = {&pager};
+        p.entry.fromDown_obj = {play};
+        p.entry.fromRight_obj = {next, &p.coinsTxt->transform().parent()->gameObject()};
+    }
+
+    // The list of all levels: a strip of entries with picture, number and reward, a scroll bar under it.
+    void list(rexo::Transform& page) {
+        MenuLevelPage& p = m_.levels;
+        GameObject& strip = ui::Panel(page, "LevelList", ui::At({0.5f, 0}, {0, 120}, {1180, 190}),
+                                      {0.1f, 0.08f, 0.12f, 0.6f});
+        GameObject& content =
+            eui::element(strip.transform(), "Content", ui::At({0, 0.5f}, {0, 8}, {15 * 170.0f, 160}));
+        p.scrollContent = &content;
+        p.mgLvlObj = &content;
+        for (int i = 0; i < LevelTable::kLevelCount; ++i) {
+            Place at = ui::At({0, 0.5f}, {90 + 170.0f * i, 0}, {156, 150});
+            auto& entry = eui::button(content.transform(), "Level" + std::to_string(i + 1), at,
+                                      {.color = {0.55f, 0.55f, 0.6f, 1}, .sprite = "panel"});
+            rexo::Transform& et = entry.transform();
+            auto& picture =
+                eui::image(et, "Picture", Place::fill({8, 40}, {8, 8}), {.catchesPointers = false});
+            picture.sprite = art::LevelPicture(i + 1);
+            ui::Label(et, "Number", ui::At({0, 1}, {26, -26}, {44, 44}), std::to_string(i + 1), 32,
+                      FontStyle::Title);
+            ui::Icon(et, "Coin", ui::At({0, 0}, {24, 20}, {28, 28}), "icon_coin");
+            TextRef reward = ui::Label(et, "Reward", ui::At({0, 0}, {90, 20}, {110, 30}), "", 22,
+                                       FontStyle::Bold, TextAlign::MiddleLeft, palette::kUiCoin);
+            std::array<TextRef, 4> targets;
+            for (int k = 0; k < 4; ++k) {
+                GameObject& row = eui::element(et, "Target" + std::to_string(k + 1),
+                                               ui::At({0.5f, 1}, {0, 16 + 20.0f * (3 - k)}, {160, 20}));
+                targets[static_cast<size_t>(k)] = ui::Label(row.transform(), "Text", Place::fill(), "", 15);
+            }
+            p.entries.emplace_back(&entry.gameObject());
+            p.textRewards.push_back(reward);
+            p.levelImages.emplace_back(&picture);
+            p.entryTargets.push_back(targets);
+        }
+        p.scrollBar = &eui::scrollBar(strip.transform(), "ScrollBar", ui::At({0.5f, 0}, {0, 4}, {1000, 14}),
+                                      {.handleSize = 0.4f});
+        p.listCoinsTxt = p.coinsTxt;
+        buttons_.wide(strip.transform(), "charaselect", ui::At({1, 1}, {-90, 28}, {170, 56}), "START", "",
+                      kGreen);
+    }
+
+    void settings() {
+        MenuSettingsPage& p = m_.settings;
+        GameObject& page = ui::Page(root_, "Settings_Ui", true);
+        p.page = &page;
+        rexo::Transform& panel =
+            ui::Panel(page.transform(), "Panel", Place::centre({}, {620, 460})).transform();
+        ui::Title(panel, "Title", ui::At({0.5f, 1}, {0, -60}, {560, 80}), "SETTINGS");
+        auto& toggle = eui::button(panel, "SoundBtn", Place::centre({0, 10}, {360, 90}),
+                                   {.icon = "icon_sound", .color = kBlue});
+        p.soundToggle = &toggle.gameObject();
+        p.soundCaption =
+            ui::Label(toggle.transform(), "mytxt", Place::fill({80, 0}, {10, 0}), "Sound on", 34);
+        buttons_.wide(panel, "Back_btn", ui::At({0.5f, 0}, {0, 70}, {260, 80}), "BACK", "icon_back", kGreen);
+    }
+
+    void shutter() {
+        m_.shutter = &eui::image(root_, "Shuuter", Place::fill(),
+                                 {.color = palette::kUiPanel,
+                                  .fill = rexo::FillMethod::Vertical,
+                                  .fillAmount = 1,
+                                  .catchesPointers = false});
+    }
+
+    std::vector<ObjectRef> takeButtons() { return std::move(buttons_.all()); }
+
+  private:
+    MenuScene& m_;
+    rexo::Transform& root_;
+    ui::Buttons buttons_;
+};
+
+}  // namespace
+
+MenuScene BuildMenuScene(World& w) {
+    MenuScene m;
+    LightTheCity(w);
+    BuildSurroundings(w);
+    street(w);
+    cameras(w, m);
+    m.menuManager = &object(w, "MenuManager", {});
+    m.mbtnSound = &m.menuManager->addComponent<rexo::AudioSource>();
+    m.mbtnSound->setClip(rexo::soundClip(rexo::Sound::ButtonClick));
+    GameObject& canvas = rexo::ui::canvas("MenuCanvas", 10);
+    canvas.setLayer(kLayerUi);
+    m.canvas = &canvas;
+    Pages pages(m, canvas.transform());
+    pages.main();
+    pages.dinos();
+    pages.levels();
+    pages.settings();
+    pages.shutter();
+    m.buttons = pages.takeButtons();
+    Hooks().menu.run(m);
+    return m;
+}
+
+}  // namespace game
