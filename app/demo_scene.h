@@ -1,6 +1,6 @@
 #pragma once
-// A lit test scene of a few city blocks (boxes, roofs, trees, fog, sky). The app adds it to the boot scene
-// while the boot scene has no camera of its own; the game's scenes take over from there.
+// The renderer's test scene: a few lit city blocks (boxes, roofs, trees, blob shadows, smoke, fog, sky),
+// shown by `rexopolis --demo` in place of the game.
 namespace rexo {
 class World;
 }

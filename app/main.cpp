@@ -15,7 +15,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
@@ -66,13 +65,15 @@ int run(const Options& opt) {
     game::RegisterScenes(world);
     std::optional<game::Autoplay> autoplay;
     if (opt.autoplay) autoplay.emplace(world, opt.levels);
-    world.scenes().loadNow(0);
+    if (opt.demo)
+        app::BuildDemoScene(world);  // the renderer's test scene instead of the game
+    else
+        world.scenes().loadNow(0);
     if (opt.dino) game::DirectLevelStart::SelectDino(*opt.dino);
     if (opt.level)
         game::DirectLevelStart::StartLevel(*opt.level);
     else if (autoplay && opt.levels)
         game::DirectLevelStart::StartLevel(opt.levels->first);
-    if (!world.findObjectOfType<Camera>()) app::BuildDemoScene(world);
     Input& input = world.subsystem<Input>();
 
     // Without a stop condition a headless run plays 10 seconds, a window runs until closed, and a screenshot

@@ -21,6 +21,7 @@ const char* UsageText() {
     return "usage: rexopolis [options]\n"
            "  --headless            run without a window (also when no display is found)\n"
            "  --fullscreen          start in full screen (Alt+Enter or F11 switches)\n"
+           "  --demo                show the renderer's test scene instead of the game\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --frames N            stop after N frames\n"
            "  --data-dir DIR        keep the progress store in DIR\n"
@@ -52,6 +53,8 @@ Options ParseOptions(int argc, char** argv) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullScreen = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--seconds") {
             float v;
             if (const char* s = next(); s && parseFloat(s, v) && v >= 0)

@@ -8,6 +8,7 @@
 struct Options {
     bool headless = false;
     bool fullScreen = false;
+    bool demo = false;
     std::optional<float> seconds;
     std::optional<int> frames;
     std::string dataDir;

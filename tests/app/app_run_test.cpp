@@ -51,21 +51,34 @@ class AppRun : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(AppRun, ScreenshotAtOneSecondShowsTheBootScene) {
+// Distinct colours in a PNG (sampled), or -1 when it cannot be read or has the wrong size.
+int colourCount(const fs::path& png) {
+    int w = 0, h = 0, n = 0;
+    uint8_t* px = stbi_load(png.c_str(), &w, &h, &n, 3);
+    if (!px || w != 1280 || h != 720) {
+        if (px) stbi_image_free(px);
+        return -1;
+    }
+    std::set<int> colours;
+    for (int i = 0; i < w * h; i += 97) colours.insert(px[i * 3] << 16 | px[i * 3 + 1] << 8 | px[i * 3 + 2]);
+    stbi_image_free(px);
+    return static_cast<int>(colours.size());
+}
+
+TEST_F(AppRun, ScreenshotAtOneSecondEndsTheRun) {
     fs::path shot = dir / "out.png";
     RunResult r = run("--headless --screenshot " + shot.string() + " --at 1");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"frames\":60,"), std::string::npos) << "ends right after the picture: " << r.out;
     EXPECT_NE(r.out.find("\"graphics\":true"), std::string::npos) << r.out;
-    int w = 0, h = 0, n = 0;
-    uint8_t* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
-    ASSERT_NE(px, nullptr);
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
-    std::set<int> colours;
-    for (int i = 0; i < w * h; i += 97) colours.insert(px[i * 3] << 16 | px[i * 3 + 1] << 8 | px[i * 3 + 2]);
-    stbi_image_free(px);
-    EXPECT_GT(colours.size(), 100u) << "a lit, fogged scene, not a cleared screen";
+    EXPECT_GT(colourCount(shot), 8) << "the game's first scene, not a cleared screen";
+}
+
+TEST_F(AppRun, DemoSceneIsLitFoggedAndHasSky) {
+    fs::path shot = dir / "demo.png";
+    RunResult r = run("--headless --demo --screenshot " + shot.string() + " --at 1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_GT(colourCount(shot), 100) << "shaded faces, fog and a sky gradient";
 }
 
 TEST_F(AppRun, ScreenshotRunKeepsGoingToItsStopCondition) {
