@@ -35,7 +35,7 @@ const std::array<DinoPlan, kDinoPlanCount> kPlans{{
     {"domehead",  B, 2.4f, {1.6f, 1.8f, 3.0f}, 1.0f, 25, 1.5f, 3.6f, 0.9f, rgb(232, 132, 152), rgb(250, 220, 210), rgb(246, 228, 196), kDome | kSpikes},
     {"frill",     Q, 2.2f, {2.6f, 2.4f, 4.2f}, 0.6f, 5,  2.1f, 2.6f, 0,    rgb(222, 172, 62), rgb(246, 226, 170), rgb(206, 70, 56),  kBigFrill | kNoseHorn},
     {"spiketail", Q, 2.2f, {2.2f, 2.2f, 4.0f}, 1.0f, 5,  1.2f, 4.2f, 0,    rgb(78, 170, 190), rgb(210, 236, 236), rgb(246, 246, 236), kPlates | kSpikes | kTailSpikes},
-    {"giganto",   B, 4.4f, {2.6f, 2.8f, 5.2f}, 1.4f, 22, 2.8f, 6.0f, 0.9f, rgb(76, 118, 72),  rgb(226, 206, 150), rgb(236, 140, 50), kBrowHorns | kStripes | kTeeth},
+    {"giganto",   B, 4.4f, {2.6f, 2.8f, 5.2f}, 1.4f, 22, 2.8f, 6.0f, 0.9f, rgb(76, 118, 72),  rgb(226, 206, 150), rgb(236, 140, 50), kBrowHorns | kSpots | kTeeth},
     {"titan",     B, 4.8f, {2.8f, 3.0f, 5.4f}, 1.4f, 25, 3.0f, 6.4f, 1.0f, rgb(66, 56, 78),   rgb(150, 120, 150), rgb(250, 200, 70), kSpikes | kStripes | kTeeth | kBrowHorns},
 }};
 // clang-format on

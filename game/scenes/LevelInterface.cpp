@@ -52,6 +52,11 @@ class Builder {
         h.fireBtn = &eui::controlButton(hud, "FireBtn", ui::At({1, 0}, {-150, 150}, {180, 180})).gameObject();
         h.jumpBtn =
             buttons_.round(hud, "JumpBtn", ui::At({1, 0}, {-340, 96}, {120, 120}), "icon_jump", kGreen);
+        rexo::GameObject& hint = ui::Panel(hud, "Hint", ui::At({0.5f, 0}, {0, 86}, {480, 56}), kRowBack);
+        ui::Label(hint.transform(), "Text", Place::fill({16, 0}, {70, 0}),
+                  "Smash everything: the army is coming!", 22, FontStyle::Regular);
+        buttons_.round(hint.transform(), "closeBtn", ui::At({1, 0.5f}, {-32, 0}, {46, 46}), "icon_close",
+                       kRed);
         h.helpText = ui::Label(hud, "MyHelpText", ui::At({0.5f, 0}, {0, 18}, {700, 24}), "", 18,
                                FontStyle::Regular, TextAlign::MiddleCenter, {1, 1, 1, 0.6f});
     }
@@ -101,8 +106,15 @@ class Builder {
             p.previewRows[static_cast<size_t>(i)] = {&row.gameObject(), text};
             p.previewEntry.fromLeft_obj.emplace_back(&row.gameObject());
         }
-        p.missionContinue = buttons_.wide(panel.transform(), "MissionContinue",
-                                          ui::At({0.5f, 0}, {0, 62}, {300, 84}), "PLAY", "icon_play", kGreen);
+        // Buttons that hide their page are the page's own children.
+        p.missionContinue = buttons_.wide(page.transform(), "MissionContinue",
+                                          Place::centre({0, -198}, {300, 84}), "PLAY", "icon_play", kGreen);
+        rexo::GameObject& tip =
+            ui::Panel(page.transform(), "Tip", Place::centre({0, -320}, {640, 70}), kRowBack);
+        ui::Label(tip.transform(), "Text", Place::fill({20, 0}, {80, 0}),
+                  "Tip: eat people and trample houses for points!", 22, FontStyle::Regular);
+        buttons_.round(tip.transform(), "closehelp", ui::At({1, 0.5f}, {-36, 0}, {52, 52}), "icon_close",
+                       kRed);
         p.previewEntry.movefrom_obj = {&title->gameObject()};
         p.previewEntry.scalefrom_obj = {&panel};
         p.previewEntry.fromDown_obj = {p.missionContinue};
@@ -117,7 +129,7 @@ class Builder {
                   "eat the "
                   "people, and beat the army before the time runs out!",
                   28, FontStyle::Regular);
-        buttons_.wide(hp.transform(), "HelpcloseBtn", ui::At({0.5f, 0}, {0, 62}, {300, 80}), "GOT IT", "",
+        buttons_.wide(help.transform(), "HelpcloseBtn", Place::centre({0, -178}, {300, 80}), "GOT IT", "",
                       kGreen);
     }
 
@@ -125,19 +137,17 @@ class Builder {
         LevelPages& p = s_.pages;
         rexo::GameObject& page = ui::Page(root_, "PausePage", true);
         p.pause = &page;
-        rexo::Transform& panel =
-            ui::Panel(page.transform(), "Panel", Place::centre({}, {560, 560})).transform();
-        ui::Title(panel, "Title", ui::At({0.5f, 1}, {0, -60}, {500, 70}), "PAUSED");
-        buttons_.wide(panel, "closeBtnPause", ui::At({0.5f, 1}, {0, -160}, {380, 76}), "RESUME", "icon_play",
-                      kGreen);
-        buttons_.wide(panel, "retryLevel", ui::At({0.5f, 1}, {0, -250}, {380, 76}), "RETRY", "icon_retry");
-        buttons_.wide(panel, "Home_btn", ui::At({0.5f, 1}, {0, -340}, {380, 76}), "HOME", "icon_home", kBlue);
-        buttons_.wide(panel, "Moregames_btn", ui::At({0.5f, 1}, {-95, -430}, {186, 70}), "MORE", "icon_star",
-                      kBlue);
-        p.pauseSound = buttons_.wide(panel, "SoundBtn", ui::At({0.5f, 1}, {95, -430}, {186, 70}), "",
-                                     "icon_sound", kBlue);
+        rexo::Transform& t = page.transform();
+        ui::Panel(t, "Panel", Place::centre({}, {560, 560}));
+        ui::Title(t, "Title", Place::centre({0, 220}, {500, 70}), "PAUSED");
+        buttons_.wide(t, "closeBtnPause", Place::centre({0, 120}, {380, 76}), "RESUME", "icon_play", kGreen);
+        buttons_.wide(t, "retryLevel", Place::centre({0, 30}, {380, 76}), "RETRY", "icon_retry");
+        buttons_.wide(t, "Home_btn", Place::centre({0, -60}, {380, 76}), "HOME", "icon_home", kBlue);
+        buttons_.wide(t, "Moregames_btn", Place::centre({-95, -150}, {186, 70}), "MORE", "icon_star", kBlue);
+        p.pauseSound =
+            buttons_.wide(t, "SoundBtn", Place::centre({95, -150}, {186, 70}), "", "icon_sound", kBlue);
         p.pauseSoundCaption =
-            ui::Label(panel, "SoundCaption", ui::At({0.5f, 0}, {95, 34}, {200, 30}), "Sound on", 22);
+            ui::Label(t, "SoundCaption", Place::centre({95, -226}, {200, 30}), "Sound on", 22);
     }
 
     void failPopup() {
@@ -162,8 +172,9 @@ class Builder {
         p.missionComplete = &done;
         rexo::Transform& mp = ui::Panel(done.transform(), "Panel", Place::centre({}, {600, 320})).transform();
         ui::Title(mp, "Title", ui::At({0.5f, 1}, {0, -70}, {560, 70}), "MISSION COMPLETE");
-        p.missionCompleteClose = buttons_.wide(
-            mp, "MissionCompleteClose", ui::At({0.5f, 0}, {0, 70}, {300, 80}), "GO ON", "icon_play", kGreen);
+        p.missionCompleteClose =
+            buttons_.wide(done.transform(), "MissionCompleteClose", Place::centre({0, -90}, {300, 80}),
+                          "GO ON", "icon_play", kGreen);
     }
 
     // A figure row of the complete page: a caption on the left, the number on the right.

@@ -226,11 +226,12 @@ class Pages {
         }
         p.levelRewardTxt = ui::Label(pt, "Levelreward_txt", ui::At({0, 0}, {640, 90}, {540, 44}), "", 30);
         ObjectRef prev =
-            buttons_.round(pt, "prevLevel", ui::At({0, 0.5f}, {-10, 0}, {100, 100}), "icon_prev", kBlue);
+            buttons_.round(t, "prevLevel", Place::centre({-560, 75}, {100, 100}), "icon_prev", kBlue);
         ObjectRef next =
-            buttons_.round(pt, "NextLevel", ui::At({1, 0.5f}, {10, 0}, {100, 100}), "icon_next", kBlue);
-        ObjectRef play = buttons_.wide(pt, "LevelPlay", ui::At({0.5f, 0}, {140, 30}, {280, 84}), "PLAY",
-                                       "icon_play", kGreen);
+            buttons_.round(t, "NextLevel", Place::centre({560, 75}, {100, 100}), "icon_next", kBlue);
+        // The buttons are children of the page itself: the menu hides and remembers a button's parent.
+        ObjectRef play =
+            buttons_.wide(t, "LevelPlay", Place::centre({140, -78}, {280, 84}), "PLAY", "icon_play", kGreen);
         p.clickButtons = {prev, next, &lock, play};
         list(t);
         p.entry.movefrom_obj = {&p.missionNumTxt->gameObject()};
@@ -276,8 +277,7 @@ class Pages {
         p.scrollBar = &eui::scrollBar(strip.transform(), "ScrollBar", ui::At({0.5f, 0}, {0, 4}, {1000, 14}),
                                       {.handleSize = 0.4f});
         p.listCoinsTxt = p.coinsTxt;
-        buttons_.wide(strip.transform(), "charaselect", ui::At({1, 1}, {-90, 28}, {170, 56}), "START", "",
-                      kGreen);
+        buttons_.wide(page, "charaselect", Place::centre({500, -122}, {170, 56}), "START", "", kGreen);
     }
 
     void settings() {
@@ -292,7 +292,8 @@ class Pages {
         p.soundToggle = &toggle.gameObject();
         p.soundCaption =
             ui::Label(toggle.transform(), "mytxt", Place::fill({80, 0}, {10, 0}), "Sound on", 34);
-        buttons_.wide(panel, "Back_btn", ui::At({0.5f, 0}, {0, 70}, {260, 80}), "BACK", "icon_back", kGreen);
+        buttons_.wide(page.transform(), "Back_btn", Place::centre({0, -160}, {260, 80}), "BACK", "icon_back",
+                      kGreen);
     }
 
     void shutter() {
