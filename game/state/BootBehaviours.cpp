@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/store/kv_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/menu/MenuScript.h"
 #include "game/scenes/SceneHooks.h"
 #include "game/scenes/SceneParts.h"
@@ -27,7 +28,10 @@ void AttachBoot(BootScene& boot) {
 
 void AttachMenu(MenuScene& menu) {
     if (menu.menuManager) menu.menuManager->addComponent<MenuScript>();
-    // Until the menu's pages are in, the main page's play button starts the highest unlocked level.
+    // Until the menu's pages are in, the main page shows at once and its play button starts the highest
+    // unlocked level.
+    if (menu.shutter) menu.shutter->setFillAmount(0);
+    if (menu.main.page) menu.main.page->setActive(true);
     for (const ObjectRef& button : menu.buttons) {
         auto* b = button && button->name() == "MenuPlay" ? button->getComponent<rexo::Button>() : nullptr;
         if (b)
