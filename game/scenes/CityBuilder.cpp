@@ -283,11 +283,14 @@ GameObject& BuildCity(World& world, const CityLayout& city) {
     return CityBuild(world, city).run();
 }
 
-bool BakeCityNavigation(World& world, const CityLayout& city) {
+bool BakeCityNavigation(World& world, const CityLayout& city, const std::filesystem::path& cacheDir) {
     rexo::NavGeometry geometry;
-    for (const NavPatch& p : city.nav)
-        geometry.addRect(p.rect.x0, p.rect.z0, p.rect.x1, p.rect.z1, 0, p.area);
-    return world.subsystem<rexo::Navigation>().build(geometry);
+    for (const NavPatch& p : city.nav) geometry.addRect(p.rect.x0, p.rect.z0, p.rect.x1, p.rect.z1, 0, p.area);
+    return world.subsystem<rexo::Navigation>().build(geometry, {}, cacheDir);
+}
+
+bool BakeCityNavigation(World& world, const CityLayout& city) {
+    return BakeCityNavigation(world, city, rexo::Navigation::defaultCacheDir());
 }
 
 void RegisterCityTemplates() {

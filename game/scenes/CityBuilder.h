@@ -3,6 +3,7 @@
 // children, traffic on way point loops, boats, people, animals and the army, and bakes the walkable areas
 // into the navigation mesh. Registered as the templates "CityLevel_1" .. "CityLevel_15", which the dinosaur
 // controller copies when a level starts.
+#include <filesystem>
 #include <string>
 
 namespace rexo {
@@ -18,7 +19,9 @@ std::string CityTemplateName(int level);
 void RegisterCityTemplates();
 rexo::GameObject& BuildCity(rexo::World& world, const CityLayout& city);
 
-// Bakes (or loads the cached bake of) the city's walkable areas into the world's navigation mesh.
+// Bakes (or loads the cached bake of) the city's walkable areas into the world's navigation mesh; an empty
+// cache folder bakes without caching.
+bool BakeCityNavigation(rexo::World& world, const CityLayout& city, const std::filesystem::path& cacheDir);
 bool BakeCityNavigation(rexo::World& world, const CityLayout& city);
 
 }  // namespace game

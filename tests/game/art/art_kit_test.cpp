@@ -38,7 +38,9 @@ TEST(Dinosaurs, FifteenDistinctBodiesWithTheGaitParts) {
              {"Body", "Neck", "Head", "Jaw", "Tail1", "Tail2", "Tail3", "LegL", "LegR", "ArmL", "ArmR"})
             EXPECT_GE(rig.find(bone), 0) << bone;
         for (const RigPart& part : rig.parts()) {
-            if (part.mesh) EXPECT_GT(part.mesh->data().triangleCount(), 0u) << part.name;
+            if (part.mesh) {
+                EXPECT_GT(part.mesh->data().triangleCount(), 0u) << part.name;
+            }
         }
         DinoClips clips = DinoClipsOf(p);
         expectClipFitsRig(clips.walk, rig, "walk");
