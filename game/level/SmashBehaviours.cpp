@@ -27,11 +27,14 @@ void AddDinoColliders(LevelScene& level) {
     }
 }
 
+// On the interface's reward layer when the scene has one, else on a layer of their own over the canvas.
 void AddRewardMarkers(LevelScene& level) {
-    rexo::GameObject* layer = level.hud.rewardLayer.get();
-    if (!layer) return;
-    RegisterRewardMarker();
-    layer->addComponent<Text_Up>().MainText2.name = kRewardMarkerTemplate;
+    if (rexo::GameObject* layer = level.hud.rewardLayer.get()) {
+        RegisterRewardMarker();
+        layer->addComponent<Text_Up>().MainText2.name = kRewardMarkerTemplate;
+    } else if (rexo::GameObject* canvas = level.canvas.get()) {
+        BuildRewardMarkers(canvas->transform());
+    }
 }
 
 void AddCityLife(CityParts& city) {
