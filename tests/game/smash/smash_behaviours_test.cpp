@@ -1,5 +1,6 @@
 // The scene hooks put the contact handler's parts onto what the builders make.
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/level/DinoObjCollider.h"
 #include "game/level/SmashBehaviours.h"
 #include "game/level/Text_Up.h"
@@ -35,6 +36,16 @@ TEST_F(SmashBehavioursTest, LevelBodiesGetCollidersAndTheInterfaceItsMarkers) {
     EXPECT_EQ(main->Text_ScoreInGame.get(), level.hud.damageTxt.get());
     EXPECT_TRUE(level.bodies[0].extraColliders[0]->getComponent<game::DinoObjCollider>());
     EXPECT_TRUE(level.hud.rewardLayer->getComponent<game::Text_Up>());
+}
+
+TEST_F(SmashBehavioursTest, WithoutARewardLayerMarkersGetOneOverTheCanvas) {
+    game::LevelScene level;
+    level.canvas = &w.make("Canvas");
+    level.canvas->addComponent<rexo::UiRect>();
+    game::Hooks().level.run(level);
+    rexo::Transform* layer = level.canvas->transform().child(0);
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->gameObject().getComponent<game::Text_Up>());
 }
 
 TEST_F(SmashBehavioursTest, CityThingsAndSoldiersGetTheirBehaviours) {
