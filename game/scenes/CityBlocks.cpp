@@ -256,8 +256,9 @@ void CityPlanner::furnishOuterGround() {
         placeProp(PropKind::Bench, {x, 0, pz.z1 - 5}, 180, 1.3f);
     placeProp(PropKind::BusStation, {pz.x0 + 10, 0, pz.z1 - 4}, 180, 3.2f);
     // Rows of trees across the square, leaving the dinosaur's start open.
+    int k = 0;
     for (float x = pz.x0 + 12; x < pz.x1 - 8; x += 22)
-        for (float z : {pz.z0 + 10, pz.z0 + 24}) placeProp(kTrees[int(x + z) % 4], {x, 0, z}, x * 7, 2.6f);
+        for (float z : {pz.z0 + 10, pz.z0 + 24}) placeProp(kTrees[k++ % 4], {x, 0, z}, x * 7, 2.6f);
 }
 
 void CityPlanner::ensureEveryProp() {
