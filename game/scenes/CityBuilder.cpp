@@ -255,13 +255,14 @@ class CityBuild {
         }
     }
 
-    // The level object's own health bar, which rival dinosaurs wear down, high over the square.
+    // The level object's own health bar, which rival dinosaurs wear down, high over the square; only the
+    // large map shows it.
     void levelHealth() {
         art::Rig bar;
         art::AddHealthBar(bar, 0, 12);
         bar.addEffect(art::kPartBlastEffect, -1, {0, -10, 0}, art::Effect::BigExplosion);
         GameObject& holder =
-            placed(w_, "LevelHealth", root_, c_.start.position + Vec3{0, 30, 40}, 0, kLayerDefault);
+            placed(w_, "LevelHealth", root_, c_.start.position + Vec3{0, 30, 40}, 0, kLayerBigMap);
         BuiltRig built(bar, holder);
         parts_.healthObj = built[art::kPartHealthObj];
         parts_.blastEffect = built[art::kPartBlastEffect];
@@ -285,7 +286,8 @@ GameObject& BuildCity(World& world, const CityLayout& city) {
 
 bool BakeCityNavigation(World& world, const CityLayout& city, const std::filesystem::path& cacheDir) {
     rexo::NavGeometry geometry;
-    for (const NavPatch& p : city.nav) geometry.addRect(p.rect.x0, p.rect.z0, p.rect.x1, p.rect.z1, 0, p.area);
+    for (const NavPatch& p : city.nav)
+        geometry.addRect(p.rect.x0, p.rect.z0, p.rect.x1, p.rect.z1, 0, p.area);
     return world.subsystem<rexo::Navigation>().build(geometry, {}, cacheDir);
 }
 

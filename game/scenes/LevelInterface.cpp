@@ -269,6 +269,8 @@ class Builder {
 void BuildLevelInterface(LevelScene& scene, rexo::GameObject& canvas, std::shared_ptr<rexo::Texture> map) {
     Builder b(scene, canvas);
     b.hud(map);
+    // Reward markers fly over the controls.
+    scene.hud.rewardLayer = &rexo::ui::element(canvas.transform(), "RewardMarkers", ui::Place::fill());
     // The blood overlay lies over the controls and under the pages.
     b.overlays(map);
     b.preview();

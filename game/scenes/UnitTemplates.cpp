@@ -256,6 +256,12 @@ void add(const std::string& name, rexo::TemplateBuilder b) {
 }  // namespace
 
 void RegisterUnitTemplates() {
+    // Effects copied where something happens, by their names ("Dust", "Explosion", "Coins" ...).
+    for (int e = 0; e < static_cast<int>(art::Effect::Count); ++e) {
+        auto effectKind = static_cast<art::Effect>(e);
+        const char* name = art::EffectName(effectKind);
+        add(name, [name, effectKind](World& w) -> GameObject& { return effect(w, name, effectKind); });
+    }
     add("Soldier", soldier);
     add("Tanker", tank);
     add("Jeep Launcher", launcher);

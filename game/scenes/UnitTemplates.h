@@ -1,8 +1,9 @@
 #pragma once
 // The named templates of the opponents and of the small things copied during play: "Soldier", "Tanker",
 // "Jeep Launcher", "Drone", "Robot_1" .. "Robot_6", "AttackDino" (one per body plan as "AttackDino_<n>", with
-// "AttackDino" the first), "Jeep", "GunTower", "Turret", the turret's "Shell", the effects "MuzzleFlash" and
-// "BloodPart", and "Statue" (a statue that counts as an armoured target).
+// "AttackDino" the first), "Jeep", "GunTower", "Turret", the turret's "Shell", and the effects by name
+// ("Dust", "Smoke", "Fire", "Sparks", "Blood", "Explosion", "BigExplosion", "Coins", "MuzzleFlash", "Splash",
+// and "BloodPart" for people).
 namespace game {
 
 void RegisterUnitTemplates();
