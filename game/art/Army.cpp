@@ -1,8 +1,7 @@
 #include "game/art/Army.h"
+#include "game/art/Memo.h"
 
 #include <array>
-#include <map>
-#include <mutex>
 #include <string>
 
 #include "engine/anim/gaits.h"
@@ -413,26 +412,18 @@ UnitModel make(OpponentKind kind, int v) {
 }  // namespace
 
 const UnitModel& UnitModelOf(OpponentKind kind, int variant) {
-    static std::mutex lock;
-    static std::map<std::pair<int, int>, UnitModel> models;
+    static Memo<std::pair<int, int>, UnitModel> models;
     int v = kind == OpponentKind::Robot       ? std::clamp(variant, 1, 6)
             : kind == OpponentKind::RivalDino ? std::clamp(variant, 0, kDinoPlanCount - 1)
                                               : 0;
-    std::lock_guard<std::mutex> guard(lock);
-    auto key = std::make_pair(static_cast<int>(kind), v);
-    auto it = models.find(key);
-    if (it == models.end()) it = models.emplace(key, make(kind, v)).first;
-    return it->second;
+    return models.get({static_cast<int>(kind), v}, [&] { return make(kind, v); });
 }
 
 rexo::ControllerPtr RobotAnimator(int variant) {
     using namespace rexo::gait;
-    static std::mutex lock;
-    static std::map<int, rexo::ControllerPtr> made;
+    static Memo<int, rexo::ControllerPtr> made;
     int v = std::clamp(variant, 1, 6);
-    std::lock_guard<std::mutex> guard(lock);
-    auto& c = made[v];
-    if (!c) {
+    return made.get(v, [v] {
         Limbs l;
         l.tail = {};
         l.jaw = "";
@@ -446,18 +437,14 @@ rexo::ControllerPtr RobotAnimator(int variant) {
         ctrl->transitions = {{.to = "Dead", .when = {rexo::trigger("Dead2")}, .fade = 0.1f},
                              {.from = "Idle", .to = "Walk", .when = {rexo::greater("Forwards", 0.5f)}},
                              {.from = "Walk", .to = "Idle", .when = {rexo::less("Forwards", 0.5f)}}};
-        c = ctrl;
-    }
-    return c;
+        return rexo::ControllerPtr(ctrl);
+    });
 }
 
 rexo::ControllerPtr RivalAnimator(int plan) {
-    static std::mutex lock;
-    static std::map<int, rexo::ControllerPtr> made;
+    static Memo<int, rexo::ControllerPtr> made;
     int p = std::clamp(plan, 0, kDinoPlanCount - 1);
-    std::lock_guard<std::mutex> guard(lock);
-    auto& c = made[p];
-    if (!c) {
+    return made.get(p, [p] {
         DinoClips clips = DinoClipsOf(DinoPlans()[static_cast<size_t>(p)], "DamgetoPlayer");
         auto ctrl = std::make_shared<rexo::AnimatorController>();
         ctrl->states = {{"Idle", clips.idle},
@@ -469,9 +456,8 @@ rexo::ControllerPtr RivalAnimator(int plan) {
         for (int i = 0; i < 5; ++i)
             ctrl->transitions.push_back(
                 {.to = names[i], .when = {rexo::equals("AnimCount", float(i))}, .fade = 0.2f});
-        c = ctrl;
-    }
-    return c;
+        return rexo::ControllerPtr(ctrl);
+    });
 }
 
 rexo::ControllerPtr TurretWeaponAnimator() {

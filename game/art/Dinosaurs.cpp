@@ -1,8 +1,7 @@
 #include "game/art/Dinosaurs.h"
+#include "game/art/Memo.h"
 
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <string>
 
 #include "engine/math/quat.h"
@@ -301,12 +300,8 @@ const DinoPlan& DinoPlanByKey(std::string_view key) {
 }
 
 const Rig& DinoRig(const DinoPlan& plan) {
-    static std::mutex lock;
-    static std::map<std::string_view, Rig> rigs;
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = rigs.find(plan.key);
-    if (it == rigs.end()) it = rigs.emplace(plan.key, buildRig(plan)).first;
-    return it->second;
+    static Memo<std::string_view, Rig> rigs;
+    return rigs.get(plan.key, [&] { return buildRig(plan); });
 }
 
 DinoAnchors DinoAnchorsOf(const DinoPlan& p) {

@@ -1,17 +1,12 @@
 #include "game/art/MeshCache.h"
 
-#include <mutex>
-#include <unordered_map>
+#include "game/art/Memo.h"
 
 namespace game::art {
 
 std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make) {
-    static std::mutex lock;
-    static std::unordered_map<std::string, std::shared_ptr<rexo::Mesh>> meshes;
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = meshes.find(key);
-    if (it == meshes.end()) it = meshes.emplace(key, rexo::Mesh::create(make())).first;
-    return it->second;
+    static Memo<std::string, std::shared_ptr<rexo::Mesh>> meshes;
+    return meshes.get(key, [&] { return rexo::Mesh::create(make()); });
 }
 
 }  // namespace game::art

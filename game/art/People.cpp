@@ -1,7 +1,6 @@
 #include "game/art/People.h"
+#include "game/art/Memo.h"
 
-#include <map>
-#include <mutex>
 #include <string>
 
 #include "engine/math/quat.h"
@@ -71,16 +70,11 @@ rexo::gait::Limbs HumanLimbs() {
 }
 
 const Rig& PersonRig(int variant) {
-    static std::mutex lock;
-    static std::map<int, Rig> rigs;
+    static Memo<int, Rig> rigs;
     int v = ((variant % 6) + 6) % 6;
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = rigs.find(v);
-    if (it == rigs.end())
-        it = rigs.emplace(
-                     v, humanRig("person" + std::to_string(v), {Shirt(v), Trousers(v), SkinTone(v), Hair(v)}))
-                 .first;
-    return it->second;
+    return rigs.get(v, [v] {
+        return humanRig("person" + std::to_string(v), {Shirt(v), Trousers(v), SkinTone(v), Hair(v)});
+    });
 }
 
 const Rig& SoldierRig() {

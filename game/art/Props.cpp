@@ -1,8 +1,7 @@
 #include "game/art/Props.h"
+#include "game/art/Memo.h"
 
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <string>
 
 #include "engine/math/quat.h"
@@ -468,15 +467,10 @@ int variantsOf(PropKind kind) {
 }  // namespace
 
 const PropModel& PropModelOf(PropKind kind, int variant) {
-    static std::mutex lock;
-    static std::map<std::pair<int, int>, PropModel> models;
+    static Memo<std::pair<int, int>, PropModel> models;
     int n = variantsOf(kind);
     int v = ((variant % n) + n) % n;
-    std::lock_guard<std::mutex> guard(lock);
-    auto key = std::make_pair(static_cast<int>(kind), v);
-    auto it = models.find(key);
-    if (it == models.end()) it = models.emplace(key, make(kind, v)).first;
-    return it->second;
+    return models.get({static_cast<int>(kind), v}, [&] { return make(kind, v); });
 }
 
 }  // namespace game::art
