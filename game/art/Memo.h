@@ -1,6 +1,7 @@
 #pragma once
 // Things the art kit makes once per key and shares afterwards (models, rigs, animator controllers, pictures).
-// References stay valid for the run: entries are never removed.
+// References stay valid for the run: entries are never removed. Making runs outside the lock, so a maker may
+// ask the same memo for other keys (a dead animal's mesh is made from its rig's meshes).
 #include <map>
 #include <mutex>
 
@@ -8,16 +9,19 @@ namespace game::art {
 
 template <class Key, class Value>
 class Memo {
-  public:
+public:
     template <class Make>
     const Value& get(const Key& key, Make&& make) {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            if (auto it = values_.find(key); it != values_.end()) return it->second;
+        }
+        Value made = make();
         std::lock_guard<std::mutex> guard(lock_);
-        auto it = values_.find(key);
-        if (it == values_.end()) it = values_.emplace(key, make()).first;
-        return it->second;
+        return values_.emplace(key, std::move(made)).first->second;  // keeps an entry made meanwhile
     }
 
-  private:
+private:
     std::mutex lock_;
     std::map<Key, Value> values_;
 };
