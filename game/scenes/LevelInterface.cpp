@@ -1,6 +1,7 @@
 #include "game/scenes/LevelInterface.h"
 
 #include "engine/core/world.h"
+#include "engine/platform/log.h"
 #include "engine/ui/control_button.h"
 #include "game/art/Palette.h"
 #include "game/scenes/UiParts.h"
@@ -59,6 +60,8 @@ class Builder {
                        kRed);
         h.helpText = ui::Label(hud, "MyHelpText", ui::At({0.5f, 0}, {0, 18}, {700, 24}), "", 18,
                                FontStyle::Regular, TextAlign::MiddleCenter, {1, 1, 1, 0.6f});
+        // The diagnostics line shows only while diagnostics are on.
+        h.helpText->gameObject().setActive(rexo::log::enabled());
     }
 
     // The in-level rows: each an icon image whose second child holds the text; the panel folds between local
