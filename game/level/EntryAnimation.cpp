@@ -1,5 +1,6 @@
 #include "game/level/EntryAnimation.h"
 
+#include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 
 namespace game {
@@ -7,13 +8,22 @@ namespace {
 
 using Elements = std::vector<rexo::Ref<rexo::GameObject>>;
 
-// Moves each element from its world position shifted by offset; returns the delay after the last step.
+// The world offset in the element's parent space. Moving by it locally keeps the element's path relative to
+// its parent, so an element inside a flying panel still lands on its laid-out place.
+rexo::Vec3 LocalOffset(const rexo::Transform& element, rexo::Vec3 offset) {
+    const rexo::Transform* parent = element.parent();
+    return parent ? parent->worldToLocal().transformDirection(offset) : offset;
+}
+
+// Moves each element from its place shifted by offset; returns the delay after the last step.
 float flyIn(const Elements& elements, rexo::Vec3 offset, float delay, float step) {
     for (const auto& ref : elements) {
-        if (rexo::GameObject* element = ref.get())
-            rexo::tween::moveFrom(*element, element->transform().position() + offset,
-                                  EntryAnimation::Duration)
+        if (rexo::GameObject* element = ref.get()) {
+            const rexo::Transform& t = element->transform();
+            rexo::tween::moveLocalFrom(*element, t.localPosition() + LocalOffset(t, offset),
+                                       EntryAnimation::Duration)
                 .setDelay(delay);
+        }
         delay += step;
     }
     return delay;

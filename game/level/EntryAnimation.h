@@ -4,7 +4,9 @@
 // per element of its group:
 //   movefrom_obj   from y + val        fromLeft_obj   from x - val
 //   scalefrom_obj  from zero scale     fromDown_obj   from y - val      fromRight_obj  from x + 1000
-// Positions are world positions. Empty entries of the move groups are skipped, their delay step still taken.
+// The offsets are world units (canvas units on a page); each element moves along them in its parent's space,
+// so elements nested in a flying panel keep their place in it. Empty entries of the move groups are
+// skipped, their delay step still taken.
 #include <vector>
 
 #include "engine/core/game_object.h"

@@ -69,6 +69,24 @@ TEST(EntryAnimation, EverythingEndsInPlace) {
     EXPECT_EQ(page.scale(1), 1.0f);
 }
 
+// A row inside a panel that drops in lands on its place in the panel, whatever the panel does meanwhile.
+TEST(EntryAnimation, NestedElementsLandInTheirParent) {
+    TestWorld w;
+    GameObject& panel = w.make("Panel");
+    panel.transform().setPosition({640, 360, 0});
+    GameObject& row = w.make("Row", &panel.transform());
+    row.transform().setLocalPosition({-100, 40, 0});
+    EntryGroups groups;
+    groups.movefrom_obj.push_back(&panel);
+    groups.fromLeft_obj.push_back(&row);
+    EntryAnimation::Play(groups, 500, EntryAnimation::CompletePage);
+    w.step();
+    EXPECT_EQ(row.transform().localPosition(), Vec3(-600, 40, 0));
+    w.runFor(1.5f);
+    EXPECT_EQ(panel.transform().position(), Vec3(640, 360, 0));
+    EXPECT_EQ(row.transform().position(), Vec3(540, 400, 0));
+}
+
 // The grow-ins continue the drop-ins' delay counter: three drop-ins put the first grow-in at 0.25 s on the
 // complete page and at 0.4 s on the fail page; the second follows one step later.
 TEST(EntryAnimation, GrowInsFollowTheDropIns) {
