@@ -29,8 +29,8 @@ const char* UsageText() {
            "--seconds/--frames)\n"
            "  --at SECONDS          ... at this moment (default 1)\n"
            "  --level N --dino K    start level N (1-15) with dinosaur K (0-14) directly\n"
-           "  --autoplay            let the bot play\n"
-           "  --levels A-B          levels for the bot to play in a row\n"
+           "  --autoplay            let the bot play the mission; prints one JSON line per level\n"
+           "  --levels A-B          with --autoplay: play levels A to B in a row through the menu\n"
            "  --set KEY=VALUE       override a setting of data/settings.json\n"
            "  --help                show this text\n";
 }
