@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/control_button.h"
 #include "game/art/Palette.h"
+#include "game/scenes/RowPlates.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -74,11 +75,12 @@ class Builder {
         s_.hud.missionPanelBtn =
             buttons_.wide(panel.transform(), "MissionBtn", ui::At({0.5f, 0.5f}, {-60, 24}, {190, 44}),
                           "Missions", "", kBlue);
+        RowPlates& plates = panel.addComponent<RowPlates>();
         for (int i = 0; i < 4; ++i) {
             Place at = ui::At({0.5f, 0.5f}, {-120, -30 - 48.0f * i}, {42, 42});
-            eui::image(panel.transform(), "RowBack" + std::to_string(i + 1),
-                       ui::At({0.5f, 0.5f}, {10, -30 - 48.0f * i}, {320, 44}),
-                       {.sprite = "pill", .color = kRowBack, .catchesPointers = false});
+            auto& plate = eui::image(panel.transform(), "RowBack" + std::to_string(i + 1),
+                                     ui::At({0.5f, 0.5f}, {10, -30 - 48.0f * i}, {320, 44}),
+                                     {.sprite = "pill", .color = kRowBack, .catchesPointers = false});
             auto& row = eui::image(panel.transform(), "MissionRow" + std::to_string(i + 1), at,
                                    {.sprite = "circle", .preserveAspect = true, .catchesPointers = false});
             ui::Icon(row.transform(), "Tick", ui::At({1, 0}, {-4, 4}, {22, 22}), "icon_star",
@@ -88,6 +90,7 @@ class Builder {
             TextRef text = ui::Label(row.transform(), "Text", ui::At({1, 0.5f}, {134, 0}, {250, 50}), "", 20,
                                      FontStyle::Bold, TextAlign::MiddleLeft);
             s_.hud.missionRows[static_cast<size_t>(i)] = {&row.gameObject(), text};
+            plates.rows.emplace_back(row.gameObject(), plate.gameObject());
         }
     }
 
@@ -167,9 +170,9 @@ class Builder {
             eui::element(page.transform(), "PopUpLevel2Fail", Place::centre({0, -160}, {640, 120}));
         p.popUpLevel2Fail = &bottom;
         p.failWatchBtn = buttons_.wide(bottom.transform(), "WatchVideoBtn",
-                                       Place::centre({-150, 0}, {280, 84}), "CONTINUE", "icon_video", kGreen);
+                                       Place::centre({-165, 0}, {320, 84}), "CONTINUE", "icon_video", kGreen);
         p.failDeclineBtn = buttons_.wide(bottom.transform(), "NoThanksBtn",
-                                         Place::centre({150, 0}, {280, 84}), "NO THANKS", "icon_close", kRed);
+                                         Place::centre({165, 0}, {320, 84}), "NO THANKS", "icon_close", kRed);
 
         rexo::GameObject& done = ui::Page(root_, "MissionCompletePage", true);
         p.missionComplete = &done;
