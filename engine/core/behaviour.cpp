@@ -17,8 +17,12 @@ void Behaviour::invokeRepeating(std::string name, float delay, float rate, std::
                              rate < 0 ? 0 : rate, std::move(fn));
 }
 
-void Behaviour::cancelInvoke(std::string_view name) { world().timedCalls().cancel({slot(), generation()}, name); }
-void Behaviour::cancelInvoke() { world().timedCalls().cancelAll({slot(), generation()}); }
+void Behaviour::cancelInvoke(std::string_view name) {
+    world().timedCalls().cancel({slot(), generation()}, name);
+}
+void Behaviour::cancelInvoke() {
+    world().timedCalls().cancelAll({slot(), generation()});
+}
 bool Behaviour::isInvoking(std::string_view name) const {
     return world().timedCalls().has({slot(), generation()}, name);
 }
@@ -30,7 +34,11 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
                                     gameObject().generation());
 }
 
-void Behaviour::stopRoutine(RoutineHandle& handle) { handle.stop(); }
-void Behaviour::stopAllRoutines() { world().routines().stopOwner(slot()); }
+void Behaviour::stopRoutine(RoutineHandle& handle) {
+    handle.stop();
+}
+void Behaviour::stopAllRoutines() {
+    world().routines().stopOwner(slot());
+}
 
 }  // namespace rexo

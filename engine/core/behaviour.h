@@ -13,7 +13,7 @@ class Collider;
 struct Collision;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     // Timed calls by name, in scaled time. Starting a repetition again adds a second schedule.
@@ -36,13 +36,13 @@ public:
     // A named operation called by name (animation events, messages). Returns whether it was handled.
     virtual bool OnMessage(std::string_view) { return false; }
 
-protected:
+  protected:
     virtual void Start() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
 
-private:
+  private:
     friend class World;
     bool started_ = false;
     bool startQueued_ = false;

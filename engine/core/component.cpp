@@ -7,11 +7,21 @@ namespace rexo {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-const std::string& Component::name() const { return owner_->name(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::compareTag(std::string_view t) const { return owner_->compareTag(t); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+const std::string& Component::tag() const {
+    return owner_->tag();
+}
+bool Component::compareTag(std::string_view t) const {
+    return owner_->compareTag(t);
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

@@ -3,7 +3,8 @@
 //   Awake     once, when the object is first active in the hierarchy (after its builder has filled it in);
 //   OnEnable  each time it becomes active and enabled;
 //   Start     once, before its first Update (behaviours only);
-//   OnDisable when it stops being active and enabled; OnDestroy when it is destroyed after having been awoken.
+//   OnDisable when it stops being active and enabled; OnDestroy when it is destroyed after having been
+//   awoken.
 #include <string>
 
 #include "engine/core/object.h"
@@ -15,7 +16,7 @@ class Transform;
 class World;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
@@ -33,13 +34,13 @@ public:
     template <class T>
     T* getComponent() const;
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;

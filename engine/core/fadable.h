@@ -3,7 +3,7 @@
 namespace rexo {
 
 class Fadable {
-public:
+  public:
     virtual ~Fadable() = default;
     virtual float alpha() const = 0;
     virtual void setAlpha(float alpha) = 0;

@@ -22,8 +22,12 @@ GameObject::~GameObject() {
 GameObject& GameObject::create(std::string name, Transform* parent, bool active) {
     return World::current().createObject(std::move(name), parent, active);
 }
-GameObject* GameObject::find(std::string_view name) { return World::current().find(name); }
-GameObject* GameObject::findWithTag(std::string_view tag) { return World::current().findWithTag(tag); }
+GameObject* GameObject::find(std::string_view name) {
+    return World::current().find(name);
+}
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    return World::current().findWithTag(tag);
+}
 std::vector<GameObject*> GameObject::findAllWithTag(std::string_view tag) {
     return World::current().findAllWithTag(tag);
 }

@@ -13,7 +13,7 @@ namespace rexo {
 class World;
 
 class GameObject final : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -92,7 +92,7 @@ public:
     bool survivesSceneChange() const { return survives_; }
     int sceneId() const { return sceneId_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     void attach(std::unique_ptr<Component> c);
@@ -101,7 +101,8 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* ch : transform_->children()) ch->gameObject().collectInChildren<T>(out, includeInactive);
+        for (Transform* ch : transform_->children())
+            ch->gameObject().collectInChildren<T>(out, includeInactive);
     }
 
     World& world_;

@@ -52,6 +52,8 @@ Object* Object::resolve(uint32_t slot, uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
-size_t Object::liveCount() { return table().live; }
+size_t Object::liveCount() {
+    return table().live;
+}
 
 }  // namespace rexo

@@ -1,9 +1,9 @@
 #pragma once
 // Base of every scene object and component, and the weak handle Ref<T>.
 //
-// Each Object owns one slot in a global table of (pointer, generation). A Ref<T> stores the slot index and the
-// generation it saw; when the object is destroyed the slot's generation moves on, so every old Ref reads null,
-// also after the slot has been reused.
+// Each Object owns one slot in a global table of (pointer, generation). A Ref<T> stores the slot index and
+// the generation it saw; when the object is destroyed the slot's generation moves on, so every old Ref reads
+// null, also after the slot has been reused.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -11,7 +11,7 @@
 namespace rexo {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -23,14 +23,14 @@ public:
     static Object* resolve(uint32_t slot, uint32_t generation);
     static size_t liveCount();
 
-private:
+  private:
     uint32_t slot_;
     uint32_t generation_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
@@ -38,8 +38,7 @@ public:
     }
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
 
     T* get() const {
         Object* o = Object::resolve(slot_, generation_);
@@ -53,7 +52,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     void reset() { slot_ = UINT32_MAX, generation_ = 0; }
 
-private:
+  private:
     uint32_t slot_ = UINT32_MAX;
     uint32_t generation_ = 0;
 };

@@ -13,9 +13,13 @@ std::map<std::string, TemplateBuilder, std::less<>>& registry() {
 }
 }  // namespace
 
-void Templates::add(std::string name, TemplateBuilder builder) { registry()[std::move(name)] = std::move(builder); }
+void Templates::add(std::string name, TemplateBuilder builder) {
+    registry()[std::move(name)] = std::move(builder);
+}
 
-bool Templates::has(std::string_view name) { return registry().find(name) != registry().end(); }
+bool Templates::has(std::string_view name) {
+    return registry().find(name) != registry().end();
+}
 
 namespace {
 // Builds the template inside a build scope so that Awake runs after placing; place() runs before that.

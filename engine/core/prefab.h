@@ -12,11 +12,12 @@ namespace rexo {
 using TemplateBuilder = std::function<GameObject&(World&)>;
 
 class Templates {
-public:
+  public:
     static void add(std::string name, TemplateBuilder builder);
     static bool has(std::string_view name);
     // Null (with a log line) when no template has that name.
-    static GameObject* instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    static GameObject* instantiate(std::string_view name, Vec3 position, Quat rotation,
+                                   Transform* parent = nullptr);
     static GameObject* instantiate(std::string_view name, Transform* parent = nullptr);
 };
 

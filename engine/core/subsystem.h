@@ -6,7 +6,7 @@ namespace rexo {
 class World;
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     // Lower runs first within each hook.
     virtual int order() const { return 0; }

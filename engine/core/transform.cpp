@@ -26,7 +26,9 @@ void Transform::refresh() const {
     dirty_ = false;
 }
 
-uint64_t Transform::changeStamp() const { return stamp_; }
+uint64_t Transform::changeStamp() const {
+    return stamp_;
+}
 
 const Mat4& Transform::localToWorld() const {
     refresh();

@@ -12,7 +12,7 @@ namespace rexo {
 enum class Space { World, Self };
 
 class Transform final : public Component {
-public:
+  public:
     Vec3 position() const;
     void setPosition(Vec3 p);
     Quat rotation() const;
@@ -68,7 +68,7 @@ public:
     // Counts changes of the world pose (own or inherited); lets other systems notice moves cheaply.
     uint64_t changeStamp() const;
 
-private:
+  private:
     friend class GameObject;
     void markDirty();
     void refresh() const;

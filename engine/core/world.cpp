@@ -11,7 +11,9 @@ namespace {
 World* gCurrent = nullptr;
 }
 
-World::World() : scenes_(std::make_unique<SceneManager>(*this)) { makeCurrent(); }
+World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
+    makeCurrent();
+}
 
 World::~World() {
     tearingDown_ = true;
@@ -28,7 +30,9 @@ World& World::current() {
     assert(gCurrent && "no world");
     return *gCurrent;
 }
-World* World::currentOrNull() { return gCurrent; }
+World* World::currentOrNull() {
+    return gCurrent;
+}
 void World::makeCurrent() {
     gCurrent = this;
     RoutineScheduler::setCurrent(&routines_, &clock_);
@@ -184,7 +188,8 @@ void World::frame(float realDt) {
     runStarts();
     while (clock_.takeFixedStep()) {
         forEachUpdater([](Behaviour& b) { b.FixedUpdate(); });
-        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->fixedStep(*this, clock_.fixedDeltaTime());
+        for (size_t i = 0; i < subsystems_.size(); ++i)
+            subsystems_[i]->fixedStep(*this, clock_.fixedDeltaTime());
     }
     clock_.endFixedSteps();
     runStarts();

@@ -27,7 +27,7 @@ class Behaviour;
 class SceneManager;
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -64,13 +64,13 @@ public:
     size_t objectCount() const { return objects_.size() - holes_; }
 
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
         ~BuildScope() { world_.endBuild(); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -112,7 +112,7 @@ public:
     // Removes every object that does not survive scene changes, and moves to a new scene id.
     void clearScene();
 
-private:
+  private:
     struct PendingDestroy {
         uint32_t slot, generation;
         double due;

@@ -120,7 +120,8 @@ Quat Quat::slerp(Quat a, Quat b, float t) {
     float th = std::acos(d);
     float s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .normalized();
 }
 
 float Quat::angle(Quat a, Quat b) {
@@ -148,7 +149,9 @@ Vec3 Quat::eulerAngles() const {
         ey = std::atan2(-m20, m00);
         ez = 0;
     }
-    auto wrap = [](float deg) { return mathf::repeat(deg, 360.0f) >= 360.0f ? 0.0f : mathf::repeat(deg, 360.0f); };
+    auto wrap = [](float deg) {
+        return mathf::repeat(deg, 360.0f) >= 360.0f ? 0.0f : mathf::repeat(deg, 360.0f);
+    };
     return {wrap(ex * kRad2Deg), wrap(ey * kRad2Deg), wrap(ez * kRad2Deg)};
 }
 
@@ -157,7 +160,9 @@ std::optional<Color> Color::fromHex(std::string_view hex) {
     if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
     for (char c : hex)
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    auto byte = [&](size_t i) { return static_cast<float>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)) / 255.0f; };
+    auto byte = [&](size_t i) {
+        return static_cast<float>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)) / 255.0f;
+    };
     return Color{byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.0f};
 }
 

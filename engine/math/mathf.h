@@ -10,19 +10,35 @@ inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kEpsilon = 1e-6f;
 
-inline float clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline int clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
-inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
-inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline int clamp(int v, int lo, int hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline float clamp01(float v) {
+    return clamp(v, 0.0f, 1.0f);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : clamp01((v - a) / (b - a));
+}
+inline float sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 inline bool approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8.0f);
 }
 
 // Wraps t into [0, length).
-inline float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
+inline float repeat(float t, float length) {
+    return clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 inline float pingPong(float t, float length) {
     t = repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
@@ -34,7 +50,9 @@ inline float deltaAngle(float a, float b) {
     return d > 180.0f ? d - 360.0f : d;
 }
 // Interpolates angles along the shortest way.
-inline float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+inline float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * clamp01(t);
+}
 
 inline float moveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

@@ -1,6 +1,6 @@
 #pragma once
-// Unit quaternions. Positive rotation about +y turns +z towards +x. Euler angles (x, y, z) in degrees compose as
-// roll z first, then pitch x, then yaw y, all about world axes: q = yaw(y) * pitch(x) * roll(z).
+// Unit quaternions. Positive rotation about +y turns +z towards +x. Euler angles (x, y, z) in degrees compose
+// as roll z first, then pitch x, then yaw y, all about world axes: q = yaw(y) * pitch(x) * roll(z).
 #include <ostream>
 
 #include "engine/math/vec.h"

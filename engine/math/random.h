@@ -6,10 +6,12 @@
 namespace rexo {
 
 class Random {
-public:
+  public:
     static void seed(uint32_t s) { engine().seed(s); }
     // Uniform in [min, max].
-    static float range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(engine()); }
+    static float range(float min, float max) {
+        return std::uniform_real_distribution<float>(min, max)(engine());
+    }
     // Uniform integer in [min, max) like a count-based pick; returns min when the range is empty.
     static int range(int min, int maxExclusive) {
         if (maxExclusive <= min) return min;
@@ -17,7 +19,7 @@ public:
     }
     static float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     static std::mt19937& engine() {
         static std::mt19937 e{12345u};
         return e;

@@ -37,7 +37,9 @@ struct Vec2 {
         return l > max && l > 0 ? v * (max / l) : v;
     }
 };
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -82,8 +84,12 @@ struct Vec3 {
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
     static Vec3 lerp(Vec3 a, Vec3 b, float t) { return lerpUnclamped(a, b, mathf::clamp01(t)); }
     static constexpr Vec3 lerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-    static Vec3 min(Vec3 a, Vec3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
-    static Vec3 max(Vec3 a, Vec3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
+    static Vec3 min(Vec3 a, Vec3 b) {
+        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
+    }
+    static Vec3 max(Vec3 a, Vec3 b) {
+        return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)};
+    }
     static Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
         Vec3 d = target - current;
         float l = d.length();
@@ -110,15 +116,20 @@ struct Vec3 {
     }
     static Vec3 projectOnPlane(Vec3 v, Vec3 planeNormal) { return v - project(v, planeNormal); }
     static Vec3 reflect(Vec3 v, Vec3 n) { return v - n * (2.0f * dot(v, n)); }
-    // Rotates direction current towards target by at most maxRadians and changes its length by at most maxMag.
+    // Rotates direction current towards target by at most maxRadians and changes its length by at most
+    // maxMag.
     static Vec3 rotateTowards(Vec3 current, Vec3 target, float maxRadians, float maxMagnitude);
     static Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt);
 };
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 inline std::ostream& operator<<(std::ostream& os, Vec3 v) {
     return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
-inline std::ostream& operator<<(std::ostream& os, Vec2 v) { return os << "(" << v.x << ", " << v.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, Vec2 v) {
+    return os << "(" << v.x << ", " << v.y << ")";
+}
 
 }  // namespace rexo

@@ -12,14 +12,22 @@ void write(const char* level, std::string_view area, std::string_view message) {
 }
 }  // namespace
 
-void setEnabled(bool on) { gEnabled = on; }
-bool enabled() { return gEnabled; }
+void setEnabled(bool on) {
+    gEnabled = on;
+}
+bool enabled() {
+    return gEnabled;
+}
 
 void info(std::string_view area, std::string_view message) {
     if (gEnabled) write("info", area, message);
 }
-void warn(std::string_view area, std::string_view message) { write("warn", area, message); }
-void error(std::string_view area, std::string_view message) { write("error", area, message); }
+void warn(std::string_view area, std::string_view message) {
+    write("warn", area, message);
+}
+void error(std::string_view area, std::string_view message) {
+    write("error", area, message);
+}
 
 std::string masked(std::string_view s) {
     if (s.size() <= 6) return std::string(s.size(), '*');

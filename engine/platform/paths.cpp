@@ -16,7 +16,9 @@ fs::path userDataDir() {
     return fs::current_path() / ".rexopolis";
 }
 
-void setUserDataDir(fs::path dir) { gUserDir = std::move(dir); }
+void setUserDataDir(fs::path dir) {
+    gUserDir = std::move(dir);
+}
 
 void setExecutablePath(const fs::path& exe) {
     std::error_code ec;

@@ -9,7 +9,8 @@
 
 namespace rexo {
 namespace {
-void flatten(const nlohmann::json& j, const std::string& prefix, std::map<std::string, std::string, std::less<>>& out) {
+void flatten(const nlohmann::json& j, const std::string& prefix,
+             std::map<std::string, std::string, std::less<>>& out) {
     if (j.is_object()) {
         for (auto& [k, v] : j.items()) flatten(v, prefix.empty() ? k : prefix + "." + k, out);
     } else if (j.is_string()) {

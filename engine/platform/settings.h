@@ -9,10 +9,11 @@
 namespace rexo {
 
 class Settings {
-public:
+  public:
     static Settings& global();
 
-    // Reads a JSON file of defaults; a missing or malformed file is logged and leaves the values as they were.
+    // Reads a JSON file of defaults; a missing or malformed file is logged and leaves the values as they
+    // were.
     bool loadFile(const std::filesystem::path& file);
     bool loadJson(std::string_view text, std::string_view origin = "settings");
     void set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
@@ -23,7 +24,7 @@ public:
     float getFloat(std::string_view key, float fallback = 0) const;
     bool getBool(std::string_view key, bool fallback = false) const;
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -20,7 +20,9 @@ const std::string& SceneManager::nameAt(int index) const {
     return index >= 0 && index < sceneCount() ? scenes_[index].name : none;
 }
 
-const std::string& SceneManager::activeName() const { return nameAt(active_); }
+const std::string& SceneManager::activeName() const {
+    return nameAt(active_);
+}
 
 bool SceneManager::load(std::string_view name) {
     int i = indexOf(name);

@@ -16,11 +16,11 @@ using SceneBuilder = std::function<void(World&)>;
 
 // Progress of a background load, 0..1; done once the new scene is in place.
 class SceneLoad {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
 
-private:
+  private:
     friend class SceneManager;
     float progress_ = 0;
     bool done_ = false;
@@ -29,7 +29,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     static constexpr int kLoadFrames = 6;  // frames a background load takes before the switch
 
     explicit SceneManager(World& world) : world_(world) {}
@@ -60,7 +60,7 @@ public:
     // Advances background loads and performs a due switch (called by the World at the end of each frame).
     void endOfFrame();
 
-private:
+  private:
     struct Entry {
         std::string name;
         SceneBuilder builder;

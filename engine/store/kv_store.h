@@ -1,7 +1,7 @@
 #pragma once
-// The persistent key-value store: string keys holding a 32-bit integer or a string. An absent integer reads as
-// 0 (or the caller's default), an absent string as "" (or the caller's default); a key holding the other kind
-// reads as absent. Every write takes effect for the next read at once.
+// The persistent key-value store: string keys holding a 32-bit integer or a string. An absent integer reads
+// as 0 (or the caller's default), an absent string as "" (or the caller's default); a key holding the other
+// kind reads as absent. Every write takes effect for the next read at once.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@
 namespace rexo {
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     virtual bool hasKey(std::string_view key) const = 0;
     virtual int32_t getInt(std::string_view key, int32_t fallback = 0) const = 0;
@@ -22,7 +22,7 @@ public:
 
 // The store that the game reads and writes (an in-memory one until the app installs the file store).
 class Prefs {
-public:
+  public:
     static KeyValueStore& store();
     static void install(std::unique_ptr<KeyValueStore> store);
 

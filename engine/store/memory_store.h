@@ -8,7 +8,7 @@
 namespace rexo {
 
 class MemoryStore final : public KeyValueStore {
-public:
+  public:
     bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
     int32_t getInt(std::string_view key, int32_t fallback = 0) const override {
         auto it = values_.find(key);
@@ -31,7 +31,7 @@ public:
         if (it != values_.end()) values_.erase(it);
     }
 
-private:
+  private:
     std::map<std::string, std::variant<int32_t, std::string>, std::less<>> values_;
 };
 

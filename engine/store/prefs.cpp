@@ -9,7 +9,11 @@ std::unique_ptr<KeyValueStore>& slot() {
 }
 }  // namespace
 
-KeyValueStore& Prefs::store() { return *slot(); }
-void Prefs::install(std::unique_ptr<KeyValueStore> store) { slot() = std::move(store); }
+KeyValueStore& Prefs::store() {
+    return *slot();
+}
+void Prefs::install(std::unique_ptr<KeyValueStore> store) {
+    slot() = std::move(store);
+}
 
 }  // namespace rexo

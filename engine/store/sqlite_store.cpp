@@ -14,7 +14,9 @@ namespace {
 constexpr int kInt = 0;
 constexpr int kString = 1;
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 }  // namespace
 
 SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
@@ -22,15 +24,19 @@ SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     if (!open()) {
         moveAside("it could not be opened or failed its integrity check");
-        if (!open()) log::error("store", "cannot create a store at " + file_.string() + "; progress is not saved");
+        if (!open())
+            log::error("store", "cannot create a store at " + file_.string() + "; progress is not saved");
     }
 }
 
-SqliteStore::~SqliteStore() { close(); }
+SqliteStore::~SqliteStore() {
+    close();
+}
 
 bool SqliteStore::open() {
     close();
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         close();
         return false;
     }
@@ -48,9 +54,10 @@ bool SqliteStore::open() {
                     "int_value INTEGER, text_value TEXT) WITHOUT ROWID");
     if (ok) {
         select_ = prepare("SELECT kind, int_value, text_value FROM prefs WHERE key = ?1");
-        setInt_ = prepare("INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, 0, ?2, NULL)");
-        setString_ =
-            prepare("INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, 1, NULL, ?2)");
+        setInt_ = prepare(
+            "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, 0, ?2, NULL)");
+        setString_ = prepare(
+            "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, 1, NULL, ?2)");
         delete_ = prepare("DELETE FROM prefs WHERE key = ?1");
         ok = select_ && setInt_ && setString_ && delete_;
     }
@@ -69,9 +76,9 @@ void SqliteStore::close() {
 
 void SqliteStore::moveAside(const char* reason) {
     close();
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     setAside_ = file_;
     setAside_ += ".damaged-" + std::to_string(stamp);
     std::error_code ec;
@@ -83,8 +90,8 @@ void SqliteStore::moveAside(const char* reason) {
         to += suffix;
         fs::rename(side, to, ec);
     }
-    log::error("store", "the progress store " + file_.string() + " is damaged (" + reason + "); it was moved to " +
-                            setAside_.string() + " and a fresh store was started");
+    log::error("store", "the progress store " + file_.string() + " is damaged (" + reason +
+                            "); it was moved to " + setAside_.string() + " and a fresh store was started");
 }
 
 sqlite3_stmt* SqliteStore::prepare(const char* sql) const {
@@ -126,7 +133,8 @@ std::string SqliteStore::getString(std::string_view key, std::string_view fallba
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == kString) {
         const unsigned char* t = sqlite3_column_text(select_, 2);
-        v = t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(select_, 2)) : std::string();
+        v = t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(select_, 2))
+              : std::string();
     }
     sqlite3_reset(select_);
     return v;

@@ -12,7 +12,7 @@ struct sqlite3_stmt;
 namespace rexo {
 
 class SqliteStore final : public KeyValueStore {
-public:
+  public:
     explicit SqliteStore(std::filesystem::path file);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -29,7 +29,7 @@ public:
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& setAside() const { return setAside_; }
 
-private:
+  private:
     bool open();
     void close();
     void moveAside(const char* reason);

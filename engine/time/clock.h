@@ -5,7 +5,7 @@
 namespace rexo {
 
 class Clock {
-public:
+  public:
     static constexpr float kMaxFrameTime = 0.1f;  // a slow frame slows the game instead of spiralling
 
     void beginFrame(float realDt);
@@ -26,7 +26,7 @@ public:
     void endFixedSteps() { inFixedStep_ = false; }
     void endFrame() { ++frameCount_; }
 
-private:
+  private:
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
     float timeScale_ = 1, fixedDeltaTime_ = 0.02f;

@@ -50,14 +50,20 @@ bool Routine::Awaiter::await_suspend(Handle parent) {
     return true;
 }
 
-RoutineScheduler* RoutineScheduler::current() { return gScheduler; }
-const Clock* RoutineScheduler::currentClock() { return gClock; }
+RoutineScheduler* RoutineScheduler::current() {
+    return gScheduler;
+}
+const Clock* RoutineScheduler::currentClock() {
+    return gClock;
+}
 void RoutineScheduler::setCurrent(RoutineScheduler* s, const Clock* c) {
     gScheduler = s;
     gClock = c;
 }
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    clear();
+}
 
 void RoutineScheduler::clear() {
     for (Entry& e : entries_)
@@ -89,11 +95,16 @@ void RoutineScheduler::resume(Entry& e) {
 
 bool RoutineScheduler::due(const RoutineState& s, const Clock& clock) const {
     switch (s.wait) {
-        case RoutineState::Wait::None: return true;
-        case RoutineState::Wait::Frame: return clock.frameCount() > s.frame;
-        case RoutineState::Wait::Seconds: return clock.time() >= s.until;
-        case RoutineState::Wait::RealSeconds: return clock.unscaledTime() >= s.until;
-        case RoutineState::Wait::Until: return !s.condition || s.condition();
+        case RoutineState::Wait::None:
+            return true;
+        case RoutineState::Wait::Frame:
+            return clock.frameCount() > s.frame;
+        case RoutineState::Wait::Seconds:
+            return clock.time() >= s.until;
+        case RoutineState::Wait::RealSeconds:
+            return clock.unscaledTime() >= s.until;
+        case RoutineState::Wait::Until:
+            return !s.condition || s.condition();
     }
     return true;
 }

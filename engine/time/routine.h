@@ -43,10 +43,12 @@ struct RoutineState {
 class RoutineHandle;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,14 +78,14 @@ public:
     };
     Awaiter operator co_await() && { return Awaiter{*this, nullptr}; }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
 
 // A stoppable view of a started routine. Awaiting it waits until it ends.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool running() const { return state_ && !state_->finished && !state_->stopped; }
@@ -100,7 +102,7 @@ public:
     };
     Awaiter operator co_await() const { return Awaiter{state_}; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
@@ -115,7 +117,9 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
-inline detail::WaitAwaiter operator co_await(WaitFrame) { return {RoutineState::Wait::Frame, 0, nullptr}; }
+inline detail::WaitAwaiter operator co_await(WaitFrame) {
+    return {RoutineState::Wait::Frame, 0, nullptr};
+}
 inline detail::WaitAwaiter operator co_await(WaitSeconds w) {
     return {RoutineState::Wait::Seconds, w.seconds, nullptr};
 }

@@ -8,7 +8,7 @@
 namespace rexo {
 
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
     // Runs the routine until its first wait, then keeps it.
     RoutineHandle start(Routine routine, uint32_t ownerSlot, uint32_t ownerGen, uint32_t objectSlot,
@@ -25,7 +25,7 @@ public:
     static const Clock* currentClock();
     static void setCurrent(RoutineScheduler* s, const Clock* c);
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         std::shared_ptr<RoutineState> state;

@@ -8,7 +8,8 @@ namespace rexo {
 
 void TimedCalls::add(Owner owner, std::string name, double now, float delay, float rate,
                      std::function<void()> fn) {
-    calls_.push_back({owner, std::move(name), now + std::max(0.0f, delay), rate, std::move(fn), nextOrder_++});
+    calls_.push_back(
+        {owner, std::move(name), now + std::max(0.0f, delay), rate, std::move(fn), nextOrder_++});
 }
 
 void TimedCalls::cancel(Owner owner, std::string_view name) {

@@ -9,7 +9,7 @@
 namespace rexo {
 
 class TimedCalls {
-public:
+  public:
     struct Owner {
         uint32_t slot = UINT32_MAX, generation = 0;
         bool operator==(const Owner&) const = default;
@@ -24,7 +24,7 @@ public:
     void run(double now);
     size_t size() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         Owner owner;
         std::string name;

@@ -9,7 +9,7 @@
 namespace rexo::testing {
 
 class TestWorld {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     TestWorld() { Prefs::install(std::make_unique<MemoryStore>()); }
