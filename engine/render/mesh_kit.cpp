@@ -4,11 +4,8 @@
 #include <cmath>
 
 namespace rexo {
-namespace {
 
-// Emits one flat triangle. Triangles wind so that normalize(cross(b - a, c - a)) is the outward normal (seen
-// from outside they run clockwise, the usual winding of a left-handed y-up world); outward picks the side.
-void triangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color) {
+void meshkit::triangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color) {
     Vec3 n = Vec3::cross(b - a, c - a);
     if (n.sqrLength() < 1e-14f) return;  // degenerate: nothing to see
     if (Vec3::dot(n, outward) < 0) std::swap(b, c), n = -n;
@@ -21,6 +18,10 @@ void triangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color) {
     }
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
 }
+
+namespace {
+
+using meshkit::triangle;
 
 // A planar quad a-b-c-d (in order around its edge).
 void quad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Color color) {

@@ -25,6 +25,11 @@ struct MeshData {
 
 namespace meshkit {
 
+// Appends one flat triangle, wound so that normalize(cross(b - a, c - a)) is its normal (seen from outside
+// the corners run clockwise, the usual winding of a left-handed y-up world); outward picks the side. A
+// degenerate triangle adds nothing.
+void triangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color);
+
 MeshData box(Vec3 size, Color color);
 MeshData roundedBox(Vec3 size, float radius, Color color, int segments = 2);
 // Axis along y; height centred on the origin.

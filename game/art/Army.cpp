@@ -1,33 +1,23 @@
 #include "game/art/Army.h"
+#include "game/art/ArtKit.h"
 #include "game/art/Memo.h"
 
 #include <array>
 #include <string>
 
 #include "engine/anim/gaits.h"
-#include "engine/math/quat.h"
 #include "game/art/Dinosaurs.h"
-#include "game/art/MeshCache.h"
-#include "game/art/Palette.h"
 #include "game/art/People.h"
-#include "game/art/Shapes.h"
 #include "game/art/Vehicles.h"
 #include "game/scenes/Layers.h"
 
 namespace game::art {
 namespace {
 
-using namespace palette;
-using rexo::Quat;
-using rexo::meshkit::Builder;
-namespace mk = rexo::meshkit;
+using namespace kit;
 
 std::shared_ptr<rexo::Mesh> mesh(const std::string& key, const std::function<void(Builder&)>& fill) {
-    return CachedMesh("army." + key, [&] {
-        Builder b;
-        fill(b);
-        return b.build();
-    });
+    return BuiltMesh("army." + key, fill);
 }
 
 void addMapIcon(Rig& rig, const char* name = kPartMapIcon, Color color = kRed, float radius = 3);
@@ -72,6 +62,26 @@ void addPieces(Rig& rig, int parent, const std::vector<Vec3>& at, Vec3 size, Col
     for (size_t i = 0; i < at.size(); ++i) rig.add(kPartPiece + std::to_string(i + 1), parent, at[i], piece);
 }
 
+// A fire point with its muzzle flash; a unit with several guns tells them apart by the suffix.
+void addGun(Rig& r, int parent, Vec3 at, const std::string& suffix = "") {
+    int fire = r.add(kPartFirePoint + suffix, parent, at, nullptr);
+    r.addEffect(kPartFireEffect + suffix, fire, {}, Effect::MuzzleFlash, true);
+}
+
+// What every fighting machine ends with: its blast at death, its health bar and its map icon.
+void addCombatParts(Rig& r, Vec3 blastAt, Effect blast, float barY, float barWidth,
+                    const char* icon = kPartMapIcon) {
+    r.addEffect(kPartBlastEffect, -1, blastAt, blast);
+    AddHealthBar(r, barY, barWidth);
+    addMapIcon(r, icon);
+}
+
+void setBounds(UnitModel& m, Vec3 colliderSize, Vec3 colliderCenter, float height) {
+    m.colliderSize = colliderSize;
+    m.colliderCenter = colliderCenter;
+    m.height = height;
+}
+
 UnitModel soldier() {
     UnitModel m;
     m.rig = SoldierRig();
@@ -80,9 +90,7 @@ UnitModel soldier() {
     m.rig.addEffect(kPartBlood, -1, {0, 1.2f, 0}, Effect::Blood);
     AddHealthBar(m.rig, 2.3f, 1.0f);
     addMapIcon(m.rig, kPartMapIcon, kRed, 2);
-    m.colliderSize = {0.7f, 1.9f, 0.6f};
-    m.colliderCenter = {0, 0.95f, 0};
-    m.height = 1.9f;
+    setBounds(m, {0.7f, 1.9f, 0.6f}, {0, 0.95f, 0}, 1.9f);
     return m;
 }
 
@@ -110,20 +118,15 @@ UnitModel tank() {
                   b.add(mk::cylinder(0.17f, 3.2f, kArmyDark, 8), {0, 0, 1.6f}, Quat::euler(90, 0, 0));
                   b.add(mk::cylinder(0.24f, 0.5f, kArmyDark, 8), {0, 0, 3.1f}, Quat::euler(90, 0, 0));
               }));
-    int fire = r.add(kPartFirePoint, cannon, {0, 0, 3.4f}, nullptr);
-    r.addEffect(kPartFireEffect, fire, {}, Effect::MuzzleFlash, true);
+    addGun(r, cannon, {0, 0, 3.4f});
     r.add(kPartDestroyObj, turret, {}, mesh("tank.details", [](Builder& b) {
               b.add(mk::cylinder(0.04f, 2.2f, kBlack, 4), {-0.8f, 2.0f, -0.9f});
               b.add(mk::box({0.2f, 0.2f, 0.9f}, kBlack), {0.5f, 1.3f, -0.2f});
           }));
     addPieces(r, -1, {{-1.55f, 1.0f, 2.0f}, {1.55f, 1.0f, -2.0f}, {0, 1.6f, -2.6f}}, {0.8f, 0.15f, 1.4f},
               kArmyDark);
-    r.addEffect(kPartBlastEffect, -1, {0, 1.5f, 0}, Effect::BigExplosion);
-    AddHealthBar(r, 3.6f, 2.6f);
-    addMapIcon(r);
-    m.colliderSize = {3.4f, 2.4f, 5.8f};
-    m.colliderCenter = {0, 1.2f, 0};
-    m.height = 3.0f;
+    addCombatParts(r, {0, 1.5f, 0}, Effect::BigExplosion, 3.6f, 2.6f);
+    setBounds(m, {3.4f, 2.4f, 5.8f}, {0, 1.2f, 0}, 3.0f);
     return m;
 }
 
@@ -159,20 +162,15 @@ UnitModel rocketLauncher() {
                                 b.add(mk::cylinder(0.16f, 0.1f, kBlack, 6),
                                       {-0.45f + 0.45f * i, -0.18f + 0.36f * j, 0.96f}, Quat::euler(90, 0, 0));
                     }));
-    int fire = r.add(kPartFirePoint, pod, {0, 0, 1.1f}, nullptr);
-    r.addEffect(kPartFireEffect, fire, {}, Effect::MuzzleFlash, true);
+    addGun(r, pod, {0, 0, 1.1f});
     r.add(kPartDestroyObj, pod, {}, mesh("launcher.rockets", [](Builder& b) {
               for (int i = 0; i < 3; ++i)
                   b.add(mk::cone(0.14f, 0.4f, kRed, 5), {-0.45f + 0.45f * i, 0.18f, 1.15f},
                         Quat::euler(90, 0, 0));
           }));
     addPieces(r, -1, {{0, 1.5f, 1.2f}, {0.8f, 1.3f, -1.8f}}, {0.9f, 0.1f, 0.9f}, kArmyDark);
-    r.addEffect(kPartBlastEffect, -1, {0, 1.2f, 0}, Effect::BigExplosion);
-    AddHealthBar(r, 3.4f, 2.0f);
-    addMapIcon(r);
-    m.colliderSize = {2.1f, 2.4f, 4.2f};
-    m.colliderCenter = {0, 1.2f, 0};
-    m.height = 2.8f;
+    addCombatParts(r, {0, 1.2f, 0}, Effect::BigExplosion, 3.4f, 2.0f);
+    setBounds(m, {2.1f, 2.4f, 4.2f}, {0, 1.2f, 0}, 2.8f);
     return m;
 }
 
@@ -197,9 +195,7 @@ UnitModel gunJeep() {
                     }));
     r.add(kPartBulletPos, gun, {0, 0.02f, 1.55f}, nullptr);
     addMapIcon(r);
-    m.colliderSize = {2.1f, 2.2f, 4.2f};
-    m.colliderCenter = {0, 1.1f, 0};
-    m.height = 2.6f;
+    setBounds(m, {2.1f, 2.2f, 4.2f}, {0, 1.1f, 0}, 2.6f);
     return m;
 }
 
@@ -257,21 +253,15 @@ UnitModel robot(int variant) {
     for (int side = 0; side < 2; ++side) {
         float x = side ? 1.1f : -1.1f;
         int a = r.add(side ? "ArmR" : "ArmL", body, Vec3{x, 1.3f, 0} * s, arm);
-        int fire =
-            r.add(std::string(kPartFirePoint) + (side ? "R" : "L"), a, Vec3{0, -0.95f, 1.4f} * s, nullptr);
-        r.addEffect(std::string(kPartFireEffect) + (side ? "R" : "L"), fire, {}, Effect::MuzzleFlash, true);
+        addGun(r, a, Vec3{0, -0.95f, 1.4f} * s, side ? "R" : "L");
     }
     r.add(kPartRefPoint, -1, {0, k.hip + 1.8f * s, 0}, nullptr);
     r.add(kPartDestroyObj, body, Vec3{0, 1.2f, -0.6f} * s, mesh(key + ".pack", [&](Builder& b) {
               b.add(mk::box(Vec3{1.0f, 0.8f, 0.4f} * s, k.trim));
           }));
-    r.addEffect(kPartBlastEffect, -1, {0, k.hip, 0}, Effect::Explosion);
     float top = k.hip + 2.2f * s;
-    AddHealthBar(r, top + 0.6f, 2.0f);
-    addMapIcon(r);
-    m.colliderSize = {2.2f * s, top, 1.4f * s};
-    m.colliderCenter = {0, top * 0.5f, 0};
-    m.height = top;
+    addCombatParts(r, {0, k.hip, 0}, Effect::Explosion, top + 0.6f, 2.0f);
+    setBounds(m, {2.2f * s, top, 1.4f * s}, {0, top * 0.5f, 0}, top);
     return m;
 }
 
@@ -301,16 +291,10 @@ UnitModel drone() {
     });
     for (int k = 0; k < 2; ++k) {
         int c = r.add(kPartCannon + std::to_string(k + 1), body, {k ? 0.6f : -0.6f, -0.45f, 0.2f}, cannon);
-        int fire = r.add(std::string(kPartFirePoint) + std::to_string(k + 1), c, {0, 0, 1.1f}, nullptr);
-        r.addEffect(std::string(kPartFireEffect) + std::to_string(k + 1), fire, {}, Effect::MuzzleFlash,
-                    true);
+        addGun(r, c, {0, 0, 1.1f}, std::to_string(k + 1));
     }
-    r.addEffect(kPartBlastEffect, -1, {}, Effect::Explosion);
-    AddHealthBar(r, 1.4f, 1.8f);
-    addMapIcon(r, "EnemyPoint");
-    m.colliderSize = {3.0f, 1.0f, 3.0f};
-    m.colliderCenter = {0, 0, 0};
-    m.height = 1.0f;
+    addCombatParts(r, {}, Effect::Explosion, 1.4f, 1.8f, "EnemyPoint");
+    setBounds(m, {3.0f, 1.0f, 3.0f}, {0, 0, 0}, 1.0f);
     return m;
 }
 
@@ -328,14 +312,9 @@ UnitModel gunTower() {
                   for (float x : {-0.35f, 0.35f})
                       b.add(mk::cylinder(0.12f, 1.8f, kBlack, 6), {x, 0.6f, 1.6f}, Quat::euler(90, 0, 0));
               }));
-    int fire = r.add(kPartFirePoint, head, {0, 0.6f, 2.6f}, nullptr);
-    r.addEffect(kPartFireEffect, fire, {}, Effect::MuzzleFlash, true);
-    r.addEffect(kPartBlastEffect, -1, {0, 5.5f, 0}, Effect::BigExplosion);
-    AddHealthBar(r, 7.6f, 2.2f);
-    addMapIcon(r);
-    m.colliderSize = {3.0f, 6.6f, 3.0f};
-    m.colliderCenter = {0, 3.3f, 0};
-    m.height = 6.6f;
+    addGun(r, head, {0, 0.6f, 2.6f});
+    addCombatParts(r, {0, 5.5f, 0}, Effect::BigExplosion, 7.6f, 2.2f);
+    setBounds(m, {3.0f, 6.6f, 3.0f}, {0, 3.3f, 0}, 6.6f);
     return m;
 }
 
@@ -363,9 +342,7 @@ UnitModel turret() {
               }));
     int end = r.add(kPartGunEnd, barrel, {0, 0, 2.8f}, nullptr);
     r.addEffect(kPartSmoke, end, {}, Effect::MuzzleFlash, true);
-    m.colliderSize = {2.8f, 2.4f, 2.8f};
-    m.colliderCenter = {0, 1.2f, 0};
-    m.height = 2.4f;
+    setBounds(m, {2.8f, 2.4f, 2.8f}, {0, 1.2f, 0}, 2.4f);
     return m;
 }
 
@@ -377,9 +354,8 @@ UnitModel rival(int planIndex) {
     AddHealthBar(m.rig, a.boundsMax.y + 1.0f, 3.0f);
     addMapIcon(m.rig, "EnemyPoint", kRed, 4);
     Vec3 size = a.boundsMax - a.boundsMin;
-    m.colliderSize = {size.x, size.y * 0.8f, size.z * 0.7f};
-    m.colliderCenter = {0, size.y * 0.45f, (a.boundsMax.z + a.boundsMin.z) * 0.5f + size.z * 0.1f};
-    m.height = a.boundsMax.y;
+    setBounds(m, {size.x, size.y * 0.8f, size.z * 0.7f},
+              {0, size.y * 0.45f, (a.boundsMax.z + a.boundsMin.z) * 0.5f + size.z * 0.1f}, a.boundsMax.y);
     return m;
 }
 

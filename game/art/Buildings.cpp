@@ -1,20 +1,13 @@
 #include "game/art/Buildings.h"
+#include "game/art/ArtKit.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/math/quat.h"
-#include "game/art/MeshCache.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
-
 namespace game::art {
 namespace {
 
-using namespace palette;
-using rexo::Quat;
-using rexo::meshkit::Builder;
-namespace mk = rexo::meshkit;
+using namespace kit;
 
 constexpr float kFloor = 3.2f;
 

@@ -9,4 +9,13 @@ std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::functi
     return meshes.get(key, [&] { return rexo::Mesh::create(make()); });
 }
 
+std::shared_ptr<rexo::Mesh> BuiltMesh(const std::string& key,
+                                      const std::function<void(rexo::meshkit::Builder&)>& fill) {
+    return CachedMesh(key, [&] {
+        rexo::meshkit::Builder b;
+        fill(b);
+        return b.build();
+    });
+}
+
 }  // namespace game::art

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_kit.h"
 
 namespace game::art {
 
 std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make);
+// The same for a mesh put together part by part: fill adds the parts to an empty builder.
+std::shared_ptr<rexo::Mesh> BuiltMesh(const std::string& key,
+                                      const std::function<void(rexo::meshkit::Builder&)>& fill);
 
 }  // namespace game::art

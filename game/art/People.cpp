@@ -1,20 +1,13 @@
 #include "game/art/People.h"
+#include "game/art/ArtKit.h"
 #include "game/art/Memo.h"
 
 #include <string>
 
-#include "engine/math/quat.h"
-#include "game/art/MeshCache.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
-
 namespace game::art {
 namespace {
 
-using namespace palette;
-using rexo::Quat;
-using rexo::meshkit::Builder;
-namespace mk = rexo::meshkit;
+using namespace kit;
 
 struct Outfit {
     Color shirt, trousers, skin, hair;
@@ -22,11 +15,7 @@ struct Outfit {
 };
 
 std::shared_ptr<rexo::Mesh> part(const std::string& key, const std::function<void(Builder&)>& fill) {
-    return CachedMesh("human." + key, [&] {
-        Builder b;
-        fill(b);
-        return b.build();
-    });
+    return BuiltMesh("human." + key, fill);
 }
 
 Rig humanRig(const std::string& key, const Outfit& o) {

@@ -1,22 +1,14 @@
 #include "game/art/Props.h"
+#include "game/art/ArtKit.h"
 #include "game/art/Memo.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/math/quat.h"
-#include "game/art/MeshCache.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
-
 namespace game::art {
 namespace {
 
-using namespace palette;
-using rexo::Quat;
-using rexo::Vec2;
-using rexo::meshkit::Builder;
-namespace mk = rexo::meshkit;
+using namespace kit;
 
 std::shared_ptr<rexo::Mesh> cached(const std::string& key, Builder& b) {
     return CachedMesh("prop." + key, [&] { return b.build(); });

@@ -5,23 +5,7 @@
 #include "engine/math/quat.h"
 
 namespace game::art {
-namespace {
-
-void addTriangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color) {
-    Vec3 n = Vec3::cross(b - a, c - a);
-    if (n.sqrLength() < 1e-14f) return;
-    if (Vec3::dot(n, outward) < 0) std::swap(b, c), n = -n;
-    n = n.normalized();
-    auto base = static_cast<uint32_t>(m.positions.size());
-    for (Vec3 p : {a, b, c}) {
-        m.positions.push_back(p);
-        m.normals.push_back(n);
-        m.colors.push_back(color);
-    }
-    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
-}
-
-}  // namespace
+using rexo::meshkit::triangle;
 
 MeshData Frustum(float r0, float r1, float height, Color color, int segments) {
     MeshData m;
@@ -32,10 +16,10 @@ MeshData Frustum(float r0, float r1, float height, Color color, int segments) {
         Vec3 d0{std::sin(a0), 0, std::cos(a0)}, d1{std::sin(a1), 0, std::cos(a1)};
         Vec3 b0 = d0 * r0, b1 = d1 * r0, t0 = d0 * r1 + top, t1 = d1 * r1 + top;
         Vec3 out = (d0 + d1) * 0.5f;
-        addTriangle(m, b0, b1, t1, out, color);
-        addTriangle(m, b0, t1, t0, out, color);
-        if (r1 > 0) addTriangle(m, top, t0, t1, Vec3::up(), color);
-        if (r0 > 0) addTriangle(m, bottom, b0, b1, Vec3::down(), color);
+        triangle(m, b0, b1, t1, out, color);
+        triangle(m, b0, t1, t0, out, color);
+        if (r1 > 0) triangle(m, top, t0, t1, Vec3::up(), color);
+        if (r0 > 0) triangle(m, bottom, b0, b1, Vec3::down(), color);
     }
     return m;
 }
@@ -56,8 +40,8 @@ MeshData Ellipsoid(Vec3 radii, Color color, int rings, int segments) {
 
 MeshData FlatRect(float x0, float z0, float x1, float z1, float y, Color color) {
     MeshData m;
-    addTriangle(m, {x0, y, z0}, {x1, y, z0}, {x1, y, z1}, Vec3::up(), color);
-    addTriangle(m, {x0, y, z0}, {x1, y, z1}, {x0, y, z1}, Vec3::up(), color);
+    triangle(m, {x0, y, z0}, {x1, y, z0}, {x1, y, z1}, Vec3::up(), color);
+    triangle(m, {x0, y, z0}, {x1, y, z1}, {x0, y, z1}, Vec3::up(), color);
     return m;
 }
 

@@ -1,20 +1,13 @@
 #include "game/art/Vehicles.h"
+#include "game/art/ArtKit.h"
 #include "game/art/Memo.h"
 
 #include <string>
 
-#include "engine/math/quat.h"
-#include "game/art/MeshCache.h"
-#include "game/art/Palette.h"
-#include "game/art/Shapes.h"
-
 namespace game::art {
 namespace {
 
-using namespace palette;
-using rexo::Quat;
-using rexo::meshkit::Builder;
-namespace mk = rexo::meshkit;
+using namespace kit;
 
 struct Shape {
     Vec3 size;  // body width, height, length

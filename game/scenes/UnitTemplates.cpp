@@ -32,7 +32,8 @@ struct Unit {
 };
 
 // The unit's object, tagged and boxed, with its model built under it.
-Unit unitOf(World& w, OpponentKind kind, int variant, const art::UnitModel& m) {
+Unit unitOf(World& w, OpponentKind kind, int variant = 0) {
+    const art::UnitModel& m = art::UnitModelOf(kind, variant);
     GameObject& root = w.createObject(TemplateNameOf(kind, variant));
     root.setTag(TagOf(kind));
     root.setLayer(kLayerArmy);
@@ -61,10 +62,7 @@ void looseParts(const std::vector<ObjectRef>& pieces) {
 }
 
 GameObject& soldier(World& w) {
-    const auto& m = art::UnitModelOf(OpponentKind::Soldier);
-    Unit u = unitOf(w, OpponentKind::Soldier, 0, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::Soldier);
     root.addComponent<rexo::Animator>().setController(art::SoldierAnimator());
     agent(root, 3.5f);
     SoldierParts p;
@@ -97,10 +95,7 @@ TankParts armour(GameObject& root, const BuiltRig& r) {
 }
 
 GameObject& tank(World& w) {
-    const auto& m = art::UnitModelOf(OpponentKind::Tank);
-    Unit u = unitOf(w, OpponentKind::Tank, 0, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::Tank);
     agent(root, 6.0f, 25.0f);
     TankParts p = armour(root, r);
     Hooks().tank.run(p);
@@ -108,10 +103,7 @@ GameObject& tank(World& w) {
 }
 
 GameObject& launcher(World& w) {
-    const auto& m = art::UnitModelOf(OpponentKind::RocketLauncher);
-    Unit u = unitOf(w, OpponentKind::RocketLauncher, 0, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::RocketLauncher);
     agent(root, 7.0f, 40.0f);
     TankParts p = armour(root, r);
     p.isRocketLauncher = true;
@@ -121,10 +113,7 @@ GameObject& launcher(World& w) {
 }
 
 GameObject& robot(World& w, int variant) {
-    const auto& m = art::UnitModelOf(OpponentKind::Robot, variant);
-    Unit u = unitOf(w, OpponentKind::Robot, variant, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::Robot, variant);
     root.addComponent<rexo::Animator>().setController(art::RobotAnimator(variant));
     agent(root, 3.5f + 0.2f * variant, 20.0f);
     RobotParts p;
@@ -143,10 +132,7 @@ GameObject& robot(World& w, int variant) {
 }
 
 GameObject& drone(World& w) {
-    const auto& m = art::UnitModelOf(OpponentKind::Drone);
-    Unit u = unitOf(w, OpponentKind::Drone, 0, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::Drone);
     DroneParts p;
     p.root = &root;
     p.cannons = {r["Cannon1"], r["Cannon2"]};
@@ -162,10 +148,7 @@ GameObject& drone(World& w) {
 }
 
 GameObject& rival(World& w, int plan) {
-    const auto& m = art::UnitModelOf(OpponentKind::RivalDino, plan);
-    Unit u = unitOf(w, OpponentKind::RivalDino, plan, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::RivalDino, plan);
     root.setName("AttackDino");
     root.addComponent<rexo::Animator>().setController(art::RivalAnimator(plan));
     agent(root, 5.0f);
@@ -179,10 +162,7 @@ GameObject& rival(World& w, int plan) {
 }
 
 GameObject& jeep(World& w) {
-    const auto& m = art::UnitModelOf(OpponentKind::Jeep);
-    Unit u = unitOf(w, OpponentKind::Jeep, 0, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::Jeep);
     root.setLayer(kLayerVehicles);
     agent(root, 10.0f);
     JeepParts p;
@@ -197,10 +177,7 @@ GameObject& jeep(World& w) {
 }
 
 GameObject& tower(World& w) {
-    const auto& m = art::UnitModelOf(OpponentKind::GunTower);
-    Unit u = unitOf(w, OpponentKind::GunTower, 0, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::GunTower);
     TowerParts p{&root, r[art::kPartHealthObj], r[art::kPartFirePoint], r[art::kPartFireEffect],
                  r[art::kPartBlastEffect]};
     Hooks().tower.run(p);
@@ -208,10 +185,7 @@ GameObject& tower(World& w) {
 }
 
 GameObject& turret(World& w) {
-    const auto& m = art::UnitModelOf(OpponentKind::Turret);
-    Unit u = unitOf(w, OpponentKind::Turret, 0, m);
-    GameObject& root = u.root;
-    const BuiltRig& r = u.rig;
+    const auto [root, r] = unitOf(w, OpponentKind::Turret);
     ObjectRef weapon = r[art::kPartWeapon];
     weapon->addComponent<rexo::Animator>().setController(art::TurretWeaponAnimator());
     TurretParts p{&root,
