@@ -21,33 +21,36 @@ float smooth(float x) {
     return x * x * (3 - 2 * x);
 }
 
+// The sound fn makes over `seconds`, finished to `peak`.
+std::vector<float> finished(float seconds, float peak, const std::function<float(float t)>& fn) {
+    auto s = render(seconds, fn);
+    finish(s, peak);
+    return s;
+}
+
 std::vector<float> stomp() {
     Oscillator body;
     Noise noise(11);
     Biquad thud, rumble;
     rumble.lowpass(120);
-    auto s = render(0.9f, [&](float t) {
+    return finished(0.9f, 0.95f, [&](float t) {
         float thump = body.sine(32 + 60 * decay(t, 0.05f)) * attackDecay(t, 0.003f, 0.16f);
         thud.lowpass(180 + 2200 * decay(t, 0.025f), 0.8f);
         float impact = thud(noise()) * attackDecay(t, 0.001f, 0.05f);
         float rum = rumble(noise.red()) * attackDecay(t, 0.02f, 0.3f);
         return drive(thump + 0.6f * impact + 0.8f * rum, 2.0f);
     });
-    finish(s, 0.95f);
-    return s;
 }
 
 std::vector<float> footstep() {
     Oscillator body;
     Noise noise(12);
     Biquad scuff;
-    auto s = render(0.25f, [&](float t) {
+    return finished(0.25f, 0.6f, [&](float t) {
         float thump = body.sine(70 + 80 * decay(t, 0.02f)) * attackDecay(t, 0.002f, 0.04f);
         scuff.bandpass(1200 + 800 * decay(t, 0.03f), 0.9f);
         return thump + 0.5f * scuff(noise()) * attackDecay(t, 0.001f, 0.025f);
     });
-    finish(s, 0.6f);
-    return s;
 }
 
 // A throat buzz (two detuned saws and a sub-octave) through moving formants, with breath and a rough growl.
@@ -60,7 +63,7 @@ std::vector<float> roar() {
     f3.bandpass(2400, 5);
     breath.bandpass(1100, 0.6f);
     top.lowpass(4000);
-    auto s = render(length, [&](float t) {
+    return finished(length, 0.95f, [&](float t) {
         float pitch = t < 0.35f ? 70 + 45 * smooth(t / 0.35f) : 115 - 50 * (t - 0.35f) / (length - 0.35f);
         float hz = pitch * (1 + 0.025f * std::sin(kTau * 5.5f * t) + 0.03f * jitter.red());
         float buzz = (a.saw(hz) + 0.7f * b.saw(hz * 1.008f) + 0.5f * sub.square(hz * 0.5f)) *
@@ -71,8 +74,6 @@ std::vector<float> roar() {
         float voice = top(f1(x) + 1.2f * f2(x) + 0.35f * f3(x));
         return drive(3 * voice * envelope(t, 0.15f, 0.6f, length), 2.5f);
     });
-    finish(s, 0.95f);
-    return s;
 }
 
 std::vector<float> bite() {
@@ -80,7 +81,7 @@ std::vector<float> bite() {
     Biquad crack, crunch;
     crack.highpass(2500);
     Oscillator jaw;
-    auto s = render(0.4f, [&](float t) {
+    return finished(0.4f, 0.85f, [&](float t) {
         float clicks = attackDecay(t, 0.0005f, 0.006f) + 0.7f * attackDecay(t - 0.07f, 0.0005f, 0.008f);
         crunch.bandpass(1600 + 600 * std::sin(kTau * 23 * t), 1.2f);
         float grit =
@@ -88,8 +89,6 @@ std::vector<float> bite() {
         float chomp = jaw.sine(150 - 60 * smooth((t - 0.06f) / 0.1f)) * attackDecay(t - 0.06f, 0.002f, 0.05f);
         return 0.8f * crack(noise()) * clicks + 0.8f * grit + 0.7f * chomp;
     });
-    finish(s, 0.85f);
-    return s;
 }
 
 // Sparse random clicks, denser and louder while `density` (0..1) is high, rung through a band-pass.
@@ -112,15 +111,13 @@ std::vector<float> explosion() {
     crack.highpass(1800);
     Oscillator sub;
     Crackle crackle(5, 2500);
-    auto s = render(1.5f, [&](float t) {
+    return finished(1.5f, 0.95f, [&](float t) {
         body.lowpass(150 + 5000 * decay(t, 0.12f), 0.8f);
         float blast = body(noise()) * attackDecay(t, 0.002f, 0.35f);
         float snap = crack(noise()) * attackDecay(t, 0.0005f, 0.025f);
         float boom = sub.sine(28 + 50 * decay(t, 0.15f)) * attackDecay(t, 0.004f, 0.3f);
         return drive(0.6f * snap + 1.2f * blast + 0.9f * boom + 1.5f * crackle(decay(t, 0.4f)), 2.5f);
     });
-    finish(s, 0.95f);
-    return s;
 }
 
 std::vector<float> bigExplosion() {
@@ -129,7 +126,7 @@ std::vector<float> bigExplosion() {
     rumble.lowpass(90);
     Oscillator sub;
     Crackle crackle(9, 1800);
-    auto s = render(2.6f, [&](float t) {
+    return finished(2.6f, 0.98f, [&](float t) {
         first.lowpass(80 + 3500 * decay(t, 0.25f), 0.9f);
         second.lowpass(100 + 2500 * decay(t - 0.12f, 0.2f), 0.9f);
         float blast = first(noise()) * attackDecay(t, 0.003f, 0.6f) +
@@ -138,8 +135,6 @@ std::vector<float> bigExplosion() {
         float boom = sub.sine(22 + 40 * decay(t, 0.25f)) * attackDecay(t, 0.005f, 0.6f);
         return drive(1.2f * blast + 1.6f * rum + boom + 1.2f * crackle(decay(t, 0.8f)), 3.0f);
     });
-    finish(s, 0.98f);
-    return s;
 }
 
 std::vector<float> gunfire() {
@@ -149,7 +144,7 @@ std::vector<float> gunfire() {
     body.bandpass(700, 0.8f);
     tail.lowpass(900);
     Oscillator thump;
-    auto s = render(0.4f, [&](float t) {
+    return finished(0.4f, 0.8f, [&](float t) {
         float n = noise();
         float snap = crack(n) * attackDecay(t, 0.0003f, 0.01f);
         float bang = body(n) * attackDecay(t, 0.0005f, 0.04f);
@@ -157,8 +152,6 @@ std::vector<float> gunfire() {
         float echo = tail(n) * attackDecay(t - 0.05f, 0.01f, 0.1f);
         return drive(snap + 0.8f * bang + 0.6f * kick + 0.3f * echo, 3.0f);
     });
-    finish(s, 0.8f);
-    return s;
 }
 
 std::vector<float> tankShot() {
@@ -166,7 +159,7 @@ std::vector<float> tankShot() {
     Biquad crack, blast;
     crack.highpass(1000);
     Oscillator thump;
-    auto s = render(1.6f, [&](float t) {
+    return finished(1.6f, 0.95f, [&](float t) {
         float n = noise();
         blast.lowpass(120 + 3000 * decay(t, 0.1f), 0.8f);
         float boom = blast(n) * attackDecay(t, 0.002f, 0.4f);
@@ -175,8 +168,6 @@ std::vector<float> tankShot() {
         float ring = 0.08f * tone(310, t) * decay(t, 0.25f) + 0.05f * tone(787, t) * decay(t, 0.15f);
         return drive(1.1f * boom + 0.5f * snap + 1.3f * kick + ring, 3.0f);
     });
-    finish(s, 0.95f);
-    return s;
 }
 
 std::vector<float> tankEngine() {
@@ -205,7 +196,7 @@ std::vector<float> humanCry() {
     f2.bandpass(1250, 8);
     f3.bandpass(2800, 10);
     breath.bandpass(3000, 0.7f);
-    auto s = render(length, [&](float t) {
+    return finished(length, 0.8f, [&](float t) {
         float pitch =
             t < 0.12f ? 330 + 230 * smooth(t / 0.12f) : 560 - 210 * smooth((t - 0.12f) / (length - 0.12f));
         float hz = pitch * (1 + 0.025f * std::sin(kTau * 6.5f * t) + 0.01f * jitter.red());
@@ -213,21 +204,17 @@ std::vector<float> humanCry() {
         float voice = f1(x) + 0.6f * f2(x) + 0.25f * f3(x) + 0.02f * breath(noise());
         return drive(4 * voice * envelope(t, 0.04f, 0.35f, length), 1.5f);
     });
-    finish(s, 0.8f);
-    return s;
 }
 
 std::vector<float> buttonClick() {
     Noise noise(81);
     Biquad tick;
     tick.highpass(4000);
-    auto s = render(0.07f, [&](float t) {
+    return finished(0.07f, 0.45f, [&](float t) {
         return 0.8f * tone(1500, t) * attackDecay(t, 0.0005f, 0.012f) +
                0.3f * tone(3100, t) * attackDecay(t, 0.0003f, 0.005f) +
                0.5f * tick(noise()) * attackDecay(t, 0.0002f, 0.002f);
     });
-    finish(s, 0.45f);
-    return s;
 }
 
 // A struck bell: a few partials, the higher ones dying sooner.
@@ -243,12 +230,10 @@ std::vector<float> coins() {
     Noise noise(91);
     Biquad shimmer;
     shimmer.highpass(6000);
-    auto s = render(0.7f, [&](float t) {
+    return finished(0.7f, 0.6f, [&](float t) {
         return bell(midiHz(83), t, 0.3f) + bell(midiHz(88), t - 0.075f, 0.35f) +
                0.15f * shimmer(noise()) * attackDecay(t, 0.001f, 0.04f);
     });
-    finish(s, 0.6f);
-    return s;
 }
 
 float triangle(float phase) {
@@ -268,7 +253,7 @@ float pluck(float note, float t, float tau, float vibrato = 0) {
 
 std::vector<float> levelComplete() {
     const float arpeggio[] = {72, 76, 79};
-    auto s = render(1.8f, [&](float t) {
+    return finished(1.8f, 0.8f, [&](float t) {
         float sum = 0;
         for (int i = 0; i < 3; ++i) sum += pluck(arpeggio[i], t - 0.11f * i, 0.18f);
         float last = t - 0.33f;
@@ -276,8 +261,6 @@ std::vector<float> levelComplete() {
             1.2f * pluck(84, last, 0.6f, 0.01f) + 0.4f * pluck(79, last, 0.5f) + 0.4f * pluck(88, last, 0.5f);
         return sum;
     });
-    finish(s, 0.8f);
-    return s;
 }
 
 // "Wah wah wah waaah": four falling notes on a saw whose low-pass opens and closes with each note.
@@ -285,7 +268,7 @@ std::vector<float> levelFail() {
     const float notes[] = {67, 66, 65, 64}, step = 0.38f, length = 2.0f;
     Oscillator horn;
     Biquad mute;
-    auto s = render(length, [&](float t) {
+    return finished(length, 0.75f, [&](float t) {
         int i = std::min(3, static_cast<int>(t / step));
         float start = step * i, span = i == 3 ? length - start : step;
         float dt = t - start;
@@ -295,8 +278,6 @@ std::vector<float> levelFail() {
         mute.lowpass(300 + 1500 * env, 1.2f);
         return mute(horn.saw(hz)) * env;
     });
-    finish(s, 0.75f);
-    return s;
 }
 
 std::vector<float> timeUp() {
@@ -304,13 +285,11 @@ std::vector<float> timeUp() {
     Oscillator beep;
     Biquad soften;
     soften.lowpass(3500);
-    auto s = render(0.8f, [&](float t) {
+    return finished(0.8f, 0.55f, [&](float t) {
         float env = 0;
         for (int i = 0; i < 3; ++i) env += envelope(t - starts[i], 0.004f, 0.02f, lengths[i]);
         return soften(beep.square(988)) * env;
     });
-    finish(s, 0.55f);
-    return s;
 }
 
 struct Recipe {

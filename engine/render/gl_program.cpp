@@ -2,23 +2,33 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/platform/log.h"
 #include "engine/render/gl_context.h"
 
 namespace rexo {
 namespace {
 
+// The info log of a shader or program whose `status` check failed; nothing when it passed.
+template <class GetStatus, class GetLog>
+std::optional<std::string> failure(GLuint id, GLenum status, GetStatus getStatus, GetLog getLog) {
+    GLint ok = 0;
+    getStatus(id, status, &ok);
+    if (ok) return std::nullopt;
+    char text[2048];
+    getLog(id, sizeof text, nullptr, text);
+    return text;
+}
+
 GLuint compile(std::string_view name, GLenum type, const char* source) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[2048];
-        glGetShaderInfoLog(s, sizeof text, nullptr, text);
+    if (auto error = failure(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog)) {
         log::error("render", std::string(name) + (type == GL_VERTEX_SHADER ? " vertex" : " fragment") +
-                                 " shader: " + text);
+                                 " shader: " + *error);
         glDeleteShader(s);
         return 0;
     }
@@ -36,12 +46,8 @@ GlProgram::GlProgram(std::string_view name, const char* vertexSource, const char
         glAttachShader(id_, vs);
         glAttachShader(id_, fs);
         glLinkProgram(id_);
-        GLint ok = 0;
-        glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char text[2048];
-            glGetProgramInfoLog(id_, sizeof text, nullptr, text);
-            log::error("render", std::string(name) + " program: " + text);
+        if (auto error = failure(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) {
+            log::error("render", std::string(name) + " program: " + *error);
             glDeleteProgram(id_);
             id_ = 0;
         }

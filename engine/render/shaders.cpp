@@ -11,6 +11,17 @@ namespace rexo::shaders {
     "  float d = length(world - uCameraPos);\n"                                                      \
     "  return uFogOn * clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);\n" \
     "}\n"
+// The fragment of a coloured surface in fog: the varyings vWorld and vColor in, the fogged colour out.
+#define GLSL_FOGGED_COLOR_MAIN                                                       \
+    "out vec4 fragColor;\n"                                                          \
+    "void main() {\n"                                                                \
+    "  fragColor = vec4(mix(vColor.rgb, uFogColor, fogAmount(vWorld)), vColor.a);\n" \
+    "}\n"
+// Corner (±1, ±1) of an instanced quad drawn as a four-vertex triangle strip.
+#define GLSL_QUAD_CORNER                                                                         \
+    "vec2 quadCorner() {\n"                                                                      \
+    "  return vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? -1.0 : 1.0);\n" \
+    "}\n"
 
 // Flat shading: each triangle takes the lit colour of its provoking vertex, which carries the face's normal
 // and colour (see Mesh). Normals use the inverse scale of the instance matrix (exact for rotation and scale
@@ -49,11 +60,7 @@ void main() {
 const char* const kMeshFragment = GLSL_HEADER GLSL_FOG R"(
 in vec3 vWorld;
 flat in vec4 vColor;
-out vec4 fragColor;
-void main() {
-  fragColor = vec4(mix(vColor.rgb, uFogColor, fogAmount(vWorld)), vColor.a);
-}
-)";
+)" GLSL_FOGGED_COLOR_MAIN;
 
 const char* const kSkyVertex = GLSL_HEADER R"(
 out vec2 vNdc;
@@ -88,7 +95,7 @@ void main() {
 )";
 
 // A ground-aligned quad per instance; the disc fades out towards its rim.
-const char* const kShadowVertex = GLSL_HEADER R"(
+const char* const kShadowVertex = GLSL_HEADER GLSL_QUAD_CORNER R"(
 layout(location = 0) in vec4 iDisc;   // centre, radius
 layout(location = 1) in float iAlpha;
 uniform mat4 uViewProj;
@@ -96,7 +103,7 @@ out vec2 vCorner;
 out vec3 vWorld;
 out float vAlpha;
 void main() {
-  vec2 c = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? -1.0 : 1.0);
+  vec2 c = quadCorner();
   vec3 world = iDisc.xyz + vec3(c.x, 0.0, c.y) * iDisc.w;
   vCorner = c;
   vWorld = world;
@@ -133,14 +140,10 @@ void main() {
 const char* const kLineFragment = GLSL_HEADER GLSL_FOG R"(
 in vec3 vWorld;
 in vec4 vColor;
-out vec4 fragColor;
-void main() {
-  fragColor = vec4(mix(vColor.rgb, uFogColor, fogAmount(vWorld)), vColor.a);
-}
-)";
+)" GLSL_FOGGED_COLOR_MAIN;
 
 // Camera-facing quads per instance.
-const char* const kParticleVertex = GLSL_HEADER R"(
+const char* const kParticleVertex = GLSL_HEADER GLSL_QUAD_CORNER R"(
 layout(location = 0) in vec4 iPoint;  // centre, diameter
 layout(location = 1) in vec4 iColor;
 layout(location = 2) in float iSoftness;
@@ -152,7 +155,7 @@ out vec3 vWorld;
 out vec4 vColor;
 out float vSoftness;
 void main() {
-  vec2 c = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? -1.0 : 1.0);
+  vec2 c = quadCorner();
   vec3 world = iPoint.xyz + (uRight * c.x + uUp * c.y) * (iPoint.w * 0.5);
   vCorner = c;
   vWorld = world;
