@@ -58,6 +58,13 @@ void box(GameObject& go, Vec3 size, Vec3 center) {
     c.setCenter(center);
 }
 
+// An agent that finds its way over the given navigation areas.
+void roams(GameObject& go, float speed, rexo::NavAreaMask areas) {
+    auto& a = go.addComponent<rexo::NavMeshAgent>();
+    a.speed = speed;
+    a.setAreaMask(areas);
+}
+
 // A thing of the art kit: its mesh, its children in order, its collider.
 void dress(GameObject& go, const art::PropModel& m) {
     if (m.mesh) go.addComponent<rexo::MeshRenderer>(m.mesh).setBlobShadow(m.shadow);
@@ -163,11 +170,7 @@ class CityBuild {
             go.setTag(TagOf(v.kind));
             dress(go, art::VehicleModelOf(v.kind, v.variant));
             if (v.loop >= 0) drive(go, v, c_.loops[static_cast<size_t>(v.loop)]);
-            if (v.wanders) {
-                auto& a = go.addComponent<rexo::NavMeshAgent>();
-                a.speed = kVehicleSpeed;
-                a.setAreaMask(rexo::navAreaBit(kAreaRoad));
-            }
+            if (v.wanders) roams(go, kVehicleSpeed, rexo::navAreaBit(kAreaRoad));
             parts_.vehicles.push_back({&go, v.kind, v.loop >= 0, v.wanders});
         }
         GameObject& points = group(w_, "VehiclePoints", root_);
@@ -199,11 +202,7 @@ class CityBuild {
         GameObject& g = group(w_, "People", root_);
         for (const PersonPlacement& p : c_.people) {
             GameObject& go = person(g, p.position, p.yaw, p.variant);
-            if (!p.walker) {
-                auto& a = go.addComponent<rexo::NavMeshAgent>();
-                a.speed = kPersonSpeed;
-                a.setAreaMask(kPeopleAreas);
-            }
+            if (!p.walker) roams(go, kPersonSpeed, kPeopleAreas);
             parts_.people.push_back({&go, p.walker});
         }
         for (const PeopleSpawner& s : c_.spawners) {
@@ -211,9 +210,7 @@ class CityBuild {
             int k = 0;
             for (Vec3 slot : s.slots) {
                 GameObject& go = person(spawner, slot - s.position, k * 45.0f, k);
-                auto& a = go.addComponent<rexo::NavMeshAgent>();
-                a.speed = kPersonSpeed;
-                a.setAreaMask(kPeopleAreas);
+                roams(go, kPersonSpeed, kPeopleAreas);
                 parts_.people.push_back({&go, false});
                 ++k;
             }
