@@ -9,6 +9,7 @@
 
 #include "app/demo_scene.h"
 #include "app/options.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -75,6 +76,8 @@ int run(const Options& opt) {
     else if (autoplay && opt.levels)
         game::DirectLevelStart::StartLevel(opt.levels->first);
     Input& input = world.subsystem<Input>();
+    // Headless runs stay silent; a window plays through the sound device when one opens.
+    if (!headless) world.subsystem<AudioSystem>().openDevice();
 
     // Without a stop condition a headless run plays 10 seconds, a window runs until closed, and a screenshot
     // run ends right after the picture. A bot given a range of levels stops once it has played them.
