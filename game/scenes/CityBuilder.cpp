@@ -21,6 +21,7 @@
 #include "game/scenes/CityTags.h"
 #include "game/scenes/Layers.h"
 #include "game/scenes/SceneHooks.h"
+#include "game/scenes/SceneObjects.h"
 
 namespace game {
 namespace {
@@ -45,10 +46,8 @@ GameObject& group(World& w, const char* name, GameObject& root) {
 }
 
 GameObject& placed(World& w, const std::string& name, GameObject& parent, Vec3 at, float degrees, int layer) {
-    GameObject& go = w.createObject(name, &parent.transform());
-    go.transform().setLocalPosition(at);
+    GameObject& go = ObjectAt(w, name, &parent.transform(), at, layer);
     go.transform().setLocalRotation(yaw(degrees));
-    go.setLayer(layer);
     return go;
 }
 

@@ -15,6 +15,7 @@
 #include "game/scenes/CityTags.h"
 #include "game/scenes/DinoCatalogue.h"
 #include "game/scenes/Layers.h"
+#include "game/scenes/SceneObjects.h"
 
 namespace game {
 namespace {
@@ -37,13 +38,6 @@ const art::DinoPlan& planOf(int index) {
     return art::DinoPlanByKey(DinoCatalogue::Get().dino(index).body);
 }
 
-GameObject& child(rexo::World& w, const char* name, rexo::Transform& parent, Vec3 at, int layer) {
-    GameObject& go = w.createObject(name, &parent);
-    go.transform().setLocalPosition(at);
-    go.setLayer(layer);
-    return go;
-}
-
 void clips(GameObject& body, const art::DinoPlan& plan, const char* start) {
     art::DinoClips c = art::DinoClipsOf(plan);
     auto& player = body.addComponent<rexo::ClipPlayer>();
@@ -57,7 +51,7 @@ void clips(GameObject& body, const art::DinoPlan& plan, const char* start) {
 
 GameObject& cannon(rexo::World& w, rexo::Transform& body, Vec3 at, float roll, int k) {
     static const char* names[] = {"Cannon1", "Cannon2", "Cannon3"};
-    GameObject& c = child(w, names[k], body, at, kLayerPlayer);
+    GameObject& c = ObjectAt(w, names[k], &body, at, kLayerPlayer);
     c.transform().setLocalEulerAngles({0, 270, roll});
     c.addComponent<rexo::MeshRenderer>(art::CachedMesh("dino.cannon", [] {
         rexo::meshkit::Builder b;
@@ -98,7 +92,7 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
     collider(body, {a.torsoSize.z, top, a.torsoSize.x}, {0, top * 0.5f, 0});
     d.body = &body;
 
-    GameObject& model = child(w, "Model", body.transform(), {}, kLayerPlayer);
+    GameObject& model = ObjectAt(w, "Model", &body.transform(), {}, kLayerPlayer);
     model.transform().setLocalEulerAngles({0, 90, 0});
     art::DinoRig(plan).build(model, true);
     d.model = &model;
@@ -106,13 +100,13 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
 
     // Head and tail: further colliders of the body, where they stand at rest (sizes swap x and z like
     // points).
-    GameObject& head = child(w, "HeadCollider", body.transform(), toBody(a.head), kLayerPlayer);
+    GameObject& head = ObjectAt(w, "HeadCollider", &body.transform(), toBody(a.head), kLayerPlayer);
     collider(head, {a.headSize.z, a.headSize.y, a.headSize.x}, {});
-    GameObject& tail = child(w, "TailCollider", body.transform(), toBody(a.tailCenter), kLayerPlayer);
+    GameObject& tail = ObjectAt(w, "TailCollider", &body.transform(), toBody(a.tailCenter), kLayerPlayer);
     collider(tail, {a.tailSize.z * 0.8f, a.tailSize.y, a.tailSize.x}, {});
     d.extraColliders = {&head, &tail};
 
-    d.targetPoint = &child(w, "TargetPoint", body.transform(), toBody(a.chest), kLayerPlayer);
+    d.targetPoint = &ObjectAt(w, "TargetPoint", &body.transform(), toBody(a.chest), kLayerPlayer);
     // Behind and above, high behind, and beside the head.
     float length = a.boundsMax.z - a.boundsMin.z, height = a.boundsMax.y;
     const Vec3 places[3] = {{-(length * 0.6f + 8), height + 4, 0},
@@ -121,7 +115,7 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
     const Vec3 looks[3] = {{length * 0.4f, height * 0.6f, 0}, {10, 0, 0}, {a.head.z + 12, height * 0.5f, 0}};
     static const char* camNames[] = {"CamPos1", "CamPos2", "CamPos3"};
     for (int k = 0; k < 3; ++k) {
-        GameObject& cam = child(w, camNames[k], body.transform(), places[k], kLayerPlayer);
+        GameObject& cam = ObjectAt(w, camNames[k], &body.transform(), places[k], kLayerPlayer);
         cam.transform().setLocalRotation(Quat::lookRotation(looks[k] - places[k]));
         d.camPos[static_cast<size_t>(k)] = &cam;
     }
@@ -129,11 +123,11 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
     for (int k = 0; k < 3; ++k) {
         GameObject& c =
             cannon(w, body.transform(), toBody(a.cannons[static_cast<size_t>(k)]), k == 1 ? 0 : 180, k);
-        GameObject& shoot = child(w, shootNames[k], c.transform(), {0, 0.05f, -kMuzzle}, kLayerPlayer);
-        GameObject& flash = child(w, "FireEffect", shoot.transform(), {}, kLayerPlayer);
+        GameObject& shoot = ObjectAt(w, shootNames[k], &c.transform(), {0, 0.05f, -kMuzzle}, kLayerPlayer);
+        GameObject& flash = ObjectAt(w, "FireEffect", &shoot.transform(), {}, kLayerPlayer);
         flash.addComponent<rexo::ParticleSystem>(art::EffectSettings(art::Effect::MuzzleFlash));
-        GameObject& aim =
-            child(w, "AimPoint", body.transform(), {kAimDistance, a.chest.y, (k - 1) * 3.0f}, kLayerPlayer);
+        GameObject& aim = ObjectAt(w, "AimPoint", &body.transform(),
+                                   {kAimDistance, a.chest.y, (k - 1) * 3.0f}, kLayerPlayer);
         d.myCannon[static_cast<size_t>(k)] = &c;
         d.shootPoints[static_cast<size_t>(k)] = {&shoot, &flash, &aim};
     }

@@ -27,6 +27,7 @@
 #include "game/scenes/LevelInterface.h"
 #include "game/scenes/SceneHooks.h"
 #include "game/scenes/SceneLook.h"
+#include "game/scenes/SceneObjects.h"
 
 namespace game {
 namespace {
@@ -44,25 +45,18 @@ constexpr float kMiniMapSize = 80;
 constexpr unsigned kMapWorld = LayerBit(kLayerDefault) | LayerBit(kLayerHouses) | LayerBit(kLayerTrees) |
                                LayerBit(kLayerVehicles) | LayerBit(kLayerKnocked);
 
-GameObject& at(World& w, const char* name, rexo::Transform* parent, Vec3 p, int layer = kLayerDefault) {
-    GameObject& go = w.createObject(name, parent);
-    go.transform().setLocalPosition(p);
-    go.setLayer(layer);
-    return go;
-}
-
 void dinosaur(World& w, LevelScene& s) {
-    GameObject& ctrl = at(w, "DinoController", nullptr, {}, kLayerPlayer);
+    GameObject& ctrl = ObjectAt(w, "DinoController", nullptr, {}, kLayerPlayer);
     ctrl.setTag(kTagPlayer);
     s.dinoController = &ctrl;
     for (int i = 0; i < 15; ++i) s.bodies[static_cast<size_t>(i)] = BuildPlayerBody(w, ctrl.transform(), i);
     // The bodies walk along the controller's +x; the camera anchor looks that way.
-    GameObject& anchor = at(w, "FreeHandView", &ctrl.transform(), {0, 4, 0}, kLayerPlayer);
+    GameObject& anchor = ObjectAt(w, "FreeHandView", &ctrl.transform(), {0, 4, 0}, kLayerPlayer);
     anchor.transform().setLocalEulerAngles({0, 90, 0});
     s.freeHandView = &anchor;
-    s.dinoOld = &at(w, "Dino_OLD", &ctrl.transform(), {}, kLayerPlayer);
-    s.miniMapAnchor = &at(w, "MiniMapAnchor", &ctrl.transform(), {}, kLayerPlayer);
-    GameObject& arrow = at(w, "DinoArrow", &ctrl.transform(), {0, 62, 0}, kLayerMiniMap);
+    s.dinoOld = &ObjectAt(w, "Dino_OLD", &ctrl.transform(), {}, kLayerPlayer);
+    s.miniMapAnchor = &ObjectAt(w, "MiniMapAnchor", &ctrl.transform(), {}, kLayerPlayer);
+    GameObject& arrow = ObjectAt(w, "DinoArrow", &ctrl.transform(), {0, 62, 0}, kLayerMiniMap);
     arrow.transform().setLocalEulerAngles({0, 90, 0});
     arrow.addComponent<rexo::MeshRenderer>(art::CachedMesh("map.dinoarrow", [] {
         rexo::MeshData m =
@@ -72,24 +66,24 @@ void dinosaur(World& w, LevelScene& s) {
         return out;
     }));
     s.dinoArrow = &arrow;
-    GameObject& foot = at(w, "Sound_FootStep", &ctrl.transform(), {}, kLayerPlayer);
+    GameObject& foot = ObjectAt(w, "Sound_FootStep", &ctrl.transform(), {}, kLayerPlayer);
     foot.addComponent<rexo::AudioSource>().setClip(rexo::soundClip(rexo::Sound::Stomp));
     s.footStep = &foot;
-    GameObject& line = at(w, "RouteLine", nullptr, {});
+    GameObject& line = ObjectAt(w, "RouteLine", nullptr, {});
     s.routeLine = &line.addComponent<rexo::LineRenderer>();
 }
 
 void levels(World& w, LevelScene& s) {
-    GameObject& poses = at(w, "DinoPositions", nullptr, {});
+    GameObject& poses = ObjectAt(w, "DinoPositions", nullptr, {});
     for (int level = 1; level <= LevelTable::kLevelCount; ++level) {
         StartPose start = CityStartPose(LevelTable::Get().level(level).layout);
-        GameObject& pose = at(w, "DinoPos", &poses.transform(), start.position);
+        GameObject& pose = ObjectAt(w, "DinoPos", &poses.transform(), start.position);
         // The bodies face the controller's +x; the start heading is where they look.
         pose.transform().setLocalEulerAngles({0, start.heading - 90, 0});
         s.mtDinoPos[static_cast<size_t>(level - 1)] = &pose.transform();
         s.levelTemplates[static_cast<size_t>(level - 1)] = CityTemplateName(level);
     }
-    s.myDinoPlaces = &at(w, "DinoPlaces", nullptr, {});
+    s.myDinoPlaces = &ObjectAt(w, "DinoPlaces", nullptr, {});
 }
 
 rexo::Camera& orthoCamera(GameObject& go, std::shared_ptr<rexo::Texture> target, unsigned mask, float depth) {
@@ -104,7 +98,7 @@ rexo::Camera& orthoCamera(GameObject& go, std::shared_ptr<rexo::Texture> target,
 }
 
 std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
-    GameObject& cam = at(w, "Main Camera", nullptr, {0, 12, -30});
+    GameObject& cam = ObjectAt(w, "Main Camera", nullptr, {0, 12, -30});
     cam.setTag("MainCamera");
     auto& main = cam.addComponent<rexo::Camera>();
     main.setFieldOfView(60);
@@ -112,7 +106,7 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
     main.setCullingMask(~(LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap) | LayerBit(kLayerShowroom)));
     s.levelCamera = &cam;
     // The pointer camera follows the level camera's view for touch rays; it draws nothing.
-    GameObject& pointer = at(w, "PointerCam", &cam.transform(), {});
+    GameObject& pointer = ObjectAt(w, "PointerCam", &cam.transform(), {});
     auto& pc = pointer.addComponent<rexo::Camera>();
     pc.setCullingMask(0);
     pc.setClearFlags(rexo::Camera::Clear::Nothing);
@@ -120,18 +114,18 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
     s.pointerCam = &pc;
 
     auto map = rexo::Texture::renderTarget(kMapSize, kMapSize);
-    GameObject& mapCam = at(w, "MinmapCam", &s.dinoController->transform(), {0, kMapHeight, 0});
+    GameObject& mapCam = ObjectAt(w, "MinmapCam", &s.dinoController->transform(), {0, kMapHeight, 0});
     mapCam.transform().setLocalEulerAngles({90, 0, 0});
     auto& ground = orthoCamera(mapCam, map, kMapWorld, -20);
     ground.setClearFlags(rexo::Camera::Clear::SolidColor);
     ground.setBackgroundColor(palette::kGrass);
-    GameObject& icons = at(w, "MinmapIcons", &mapCam.transform(), {});
+    GameObject& icons = ObjectAt(w, "MinmapIcons", &mapCam.transform(), {});
     orthoCamera(icons, map, LayerBit(kLayerMiniMap), -19).setClearFlags(rexo::Camera::Clear::DepthOnly);
     s.miniMapCam = &mapCam;
     s.bigMapView = &mapCam;
     // Reference cameras: their culling masks are the large map's and the minimap's layer sets.
     auto reference = [&](const char* name, unsigned mask) {
-        GameObject& go = at(w, name, nullptr, {});
+        GameObject& go = ObjectAt(w, name, nullptr, {});
         auto& c = go.addComponent<rexo::Camera>();
         c.setCullingMask(mask);
         c.setEnabled(false);
@@ -165,15 +159,15 @@ void projectiles(World& w, GameObject& container, int count, rexo::Color glow, f
 }
 
 void controllers(World& w, LevelScene& s) {
-    s.allBullets = &at(w, "AllBullets", nullptr, {0, -50, 0});
+    s.allBullets = &ObjectAt(w, "AllBullets", nullptr, {0, -50, 0});
     projectiles(w, *s.allBullets, kDinoProjectiles, palette::kOrange, 0.5f);
-    s.allBulletsAi = &at(w, "AllBullets_Ai", nullptr, {0, -60, 0});
+    s.allBulletsAi = &ObjectAt(w, "AllBullets_Ai", nullptr, {0, -60, 0});
     projectiles(w, *s.allBulletsAi, kArmyProjectiles, palette::kRed, 0.35f);
-    s.bulletType = &at(w, "BulletType", nullptr, {});
-    s.playArea = &at(w, "PlayArea", nullptr, {});
-    s.timer = &at(w, "GameTimer", nullptr, {});
-    s.taskObj = &at(w, "TaskObj", nullptr, {});
-    s.textUp = &at(w, "Text_Up", nullptr, {});
+    s.bulletType = &ObjectAt(w, "BulletType", nullptr, {});
+    s.playArea = &ObjectAt(w, "PlayArea", nullptr, {});
+    s.timer = &ObjectAt(w, "GameTimer", nullptr, {});
+    s.taskObj = &ObjectAt(w, "TaskObj", nullptr, {});
+    s.textUp = &ObjectAt(w, "Text_Up", nullptr, {});
     using rexo::Sound;
     const std::pair<const char*, Sound> sounds[] = {
         {"Sound_Blast1", Sound::Explosion},    {"Sound_Blast2", Sound::BigExplosion},
@@ -183,9 +177,9 @@ void controllers(World& w, LevelScene& s) {
         {"Sound_LevelComp2", Sound::Coins},    {"Sound_LevelFail", Sound::LevelFail},
         {"Sound_LevelFail2", Sound::Roar},     {"Sound_Bullet", Sound::Gunfire},
     };
-    GameObject& holder = at(w, "Sounds", nullptr, {});
+    GameObject& holder = ObjectAt(w, "Sounds", nullptr, {});
     for (const auto& [name, sound] : sounds) {
-        GameObject& go = at(w, name, &holder.transform(), {});
+        GameObject& go = ObjectAt(w, name, &holder.transform(), {});
         auto& src = go.addComponent<rexo::AudioSource>();
         src.setClip(rexo::soundClip(sound));
         s.sounds.emplace_back(name, &src);

@@ -21,6 +21,7 @@
 #include "game/scenes/LevelTable.h"
 #include "game/scenes/SceneHooks.h"
 #include "game/scenes/SceneLook.h"
+#include "game/scenes/SceneObjects.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -41,15 +42,9 @@ constexpr Color kGreen = palette::kUiButtonAlt;
 constexpr Color kBlue = Color::rgb8(70, 140, 220);
 const Vec3 kShowroom{0, 0, 1000};  // the stage stands far from the street
 
-GameObject& object(World& w, const char* name, Vec3 p, rexo::Transform* parent = nullptr) {
-    GameObject& go = w.createObject(name, parent);
-    go.transform().setLocalPosition(p);
-    return go;
-}
-
 // A short street with houses, trees and lamps, and the first dinosaur in the middle of it.
 void street(World& w) {
-    GameObject& s = object(w, "MenuStreet", {});
+    GameObject& s = ObjectAt(w, "MenuStreet", nullptr, {});
     s.addComponent<rexo::MeshRenderer>(art::CachedMesh("menu.street", [] {
         mk::Builder b;
         b.add(art::FlatRect(-60, -20, 60, 120, 0.02f, palette::kAsphalt));
@@ -60,7 +55,7 @@ void street(World& w) {
     }));
     for (int k = 0; k < 8; ++k)
         for (float side : {-1.0f, 1.0f}) {
-            GameObject& h = object(w, "House", {side * 24, 0, 10.0f + k * 14}, &s.transform());
+            GameObject& h = ObjectAt(w, "House", &s.transform(), {side * 24, 0, 10.0f + k * 14});
             h.transform().setLocalEulerAngles({0, side > 0 ? -90.0f : 90.0f, 0});
             h.addComponent<rexo::MeshRenderer>(
                 art::HouseMesh(k % 3 ? BuildingStyle::Townhouse : BuildingStyle::Shop,
@@ -70,11 +65,11 @@ void street(World& w) {
         for (float side : {-1.0f, 1.0f}) {
             PropKind kind = k % 2 ? PropKind::StreetLight : PropKind::TreeBig;
             const art::PropModel& m = art::PropModelOf(kind, k);
-            GameObject& p = object(w, "Prop", {side * 14, 0, 4.0f + k * 12}, &s.transform());
+            GameObject& p = ObjectAt(w, "Prop", &s.transform(), {side * 14, 0, 4.0f + k * 12});
             p.transform().setLocalEulerAngles({0, side > 0 ? -90.0f : 90.0f, 0});
             p.addComponent<rexo::MeshRenderer>(m.mesh).setBlobShadow(m.shadow);
         }
-    GameObject& star = object(w, "MenuDino", {3, 0, 26}, &s.transform());
+    GameObject& star = ObjectAt(w, "MenuDino", &s.transform(), {3, 0, 26});
     star.transform().setLocalEulerAngles({0, 145, 0});
     star.transform().setLocalScale(Vec3::one() * 1.6f);
     const art::DinoPlan& plan = art::DinoPlanByKey(DinoCatalogue::Get().dino(0).body);
@@ -85,10 +80,10 @@ void street(World& w) {
 }
 
 void cameras(World& w, MenuScene& m) {
-    GameObject& pos = object(w, "Pos_AtMenu", {-6, 5, 0});
+    GameObject& pos = ObjectAt(w, "Pos_AtMenu", nullptr, {-6, 5, 0});
     pos.transform().lookAt({2, 6, 30});
     m.posAtMenu = &pos;
-    GameObject& cam = object(w, "MenuCamera", pos.transform().position());
+    GameObject& cam = ObjectAt(w, "MenuCamera", nullptr, pos.transform().position());
     cam.transform().setRotation(pos.transform().rotation());
     cam.setTag("MainCamera");
     auto& c = cam.addComponent<rexo::Camera>();
@@ -96,7 +91,7 @@ void cameras(World& w, MenuScene& m) {
     c.setCullingMask(~(LayerBit(kLayerShowroom) | LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap)));
     m.myGameCam = &cam;
 
-    GameObject& stage = object(w, "Showroom", kShowroom);
+    GameObject& stage = ObjectAt(w, "Showroom", nullptr, kShowroom);
     stage.setLayer(kLayerShowroom);
     stage.addComponent<rexo::MeshRenderer>(art::CachedMesh("menu.stage", [] {
         mk::Builder b;
@@ -116,7 +111,7 @@ void cameras(World& w, MenuScene& m) {
         d->transform().setLocalEulerAngles({0, 215, 0});
         m.dinosaurs[static_cast<size_t>(i)] = d;
     }
-    GameObject& show = object(w, "Cam_Upgrade", kShowroom + Vec3{0, 6, -20});
+    GameObject& show = ObjectAt(w, "Cam_Upgrade", nullptr, kShowroom + Vec3{0, 6, -20});
     show.transform().lookAt(kShowroom + Vec3{0, 3.3f, 0});
     auto& sc = show.addComponent<rexo::Camera>();
     sc.setFieldOfView(42);
@@ -320,7 +315,7 @@ MenuScene BuildMenuScene(World& w) {
     BuildSurroundings(w);
     street(w);
     cameras(w, m);
-    m.menuManager = &object(w, "MenuManager", {});
+    m.menuManager = &ObjectAt(w, "MenuManager", nullptr, {});
     m.mbtnSound = &m.menuManager->addComponent<rexo::AudioSource>();
     m.mbtnSound->setClip(rexo::soundClip(rexo::Sound::ButtonClick));
     GameObject& canvas = rexo::ui::canvas("MenuCanvas", 10);

@@ -1,0 +1,19 @@
+#pragma once
+// The step every scene builder takes most: a new object at a local position under its parent, on a layer.
+#include <string>
+
+#include "engine/core/world.h"
+#include "game/scenes/Layers.h"
+
+namespace game {
+
+// parent null makes a root object.
+inline rexo::GameObject& ObjectAt(rexo::World& w, std::string name, rexo::Transform* parent, rexo::Vec3 at,
+                                  int layer = kLayerDefault) {
+    rexo::GameObject& go = w.createObject(std::move(name), parent);
+    go.transform().setLocalPosition(at);
+    go.setLayer(layer);
+    return go;
+}
+
+}  // namespace game
