@@ -62,6 +62,11 @@ void addPieces(Rig& rig, int parent, const std::vector<Vec3>& at, Vec3 size, Col
     for (size_t i = 0; i < at.size(); ++i) rig.add(kPartPiece + std::to_string(i + 1), parent, at[i], piece);
 }
 
+// The k-th of the four diagonal headings, for arms, rotors and feet set round a body.
+Quat diagonal(int k) {
+    return Quat::euler(0, 45.0f + 90.0f * k, 0);
+}
+
 // A fire point with its muzzle flash; a unit with several guns tells them apart by the suffix.
 void addGun(Rig& r, int parent, Vec3 at, const std::string& suffix = "") {
     int fire = r.add(kPartFirePoint + suffix, parent, at, nullptr);
@@ -272,7 +277,7 @@ UnitModel drone() {
                          b.add(mk::roundedBox({1.6f, 0.6f, 1.6f}, 0.2f, kRobotDark, 1));
                          b.add(mk::sphere(0.35f, kVisor, 3, 6), {0, -0.25f, 0.6f});
                          for (int k = 0; k < 4; ++k) {
-                             Quat q = Quat::euler(0, 45.0f + 90.0f * k, 0);
+                             Quat q = diagonal(k);
                              b.add(mk::box({0.2f, 0.15f, 1.4f}, kRobotGrey), q * Vec3{0, 0.1f, 1.2f}, q);
                          }
                      }));
@@ -282,7 +287,7 @@ UnitModel drone() {
         b.add(mk::box({0.16f, 0.04f, 1.4f}, kBlack), {0, 0.18f, 0});
     });
     for (int k = 0; k < 4; ++k) {
-        Quat q = Quat::euler(0, 45.0f + 90.0f * k, 0);
+        Quat q = diagonal(k);
         r.add(kPartPiece + std::to_string(k + 1), body, q * Vec3{0, 0.25f, 1.9f}, rotor);
     }
     auto cannon = mesh("drone.cannon", [](Builder& b) {
@@ -324,7 +329,7 @@ UnitModel turret() {
     r.add("Base", -1, {}, mesh("turret.base", [](Builder& b) {
               b.add(mk::cylinder(1.4f, 0.8f, kArmyDark, 10), {0, 0.4f, 0});
               for (int k = 0; k < 4; ++k) {
-                  Quat q = Quat::euler(0, 45.0f + 90.0f * k, 0);
+                  Quat q = diagonal(k);
                   b.add(mk::box({0.5f, 0.3f, 1.4f}, kDarkMetal), q * Vec3{0, 0.15f, 1.2f}, q);
               }
           }));

@@ -51,12 +51,6 @@ GameObject& placed(World& w, const std::string& name, GameObject& parent, Vec3 a
     return go;
 }
 
-void box(GameObject& go, Vec3 size, Vec3 center) {
-    auto& c = go.addComponent<rexo::BoxCollider>();
-    c.setSize(size);
-    c.setCenter(center);
-}
-
 // An agent that finds its way over the given navigation areas.
 void roams(GameObject& go, float speed, rexo::NavAreaMask areas) {
     auto& a = go.addComponent<rexo::NavMeshAgent>();
@@ -68,7 +62,7 @@ void roams(GameObject& go, float speed, rexo::NavAreaMask areas) {
 void dress(GameObject& go, const art::PropModel& m) {
     if (m.mesh) go.addComponent<rexo::MeshRenderer>(m.mesh).setBlobShadow(m.shadow);
     m.children.build(go);
-    box(go, m.colliderSize, m.colliderCenter);
+    AddBox(go, m.colliderSize, m.colliderCenter);
 }
 
 class CityBuild {
@@ -98,7 +92,7 @@ class CityBuild {
         GameObject& g = placed(w_, "Ground", root_, {}, 0, kLayerDefault);
         g.addComponent<rexo::MeshRenderer>(rexo::Mesh::create(CityGroundMesh(c_)));
         const Rect& b = c_.bounds;
-        box(g, {b.width(), 2, b.depth()}, {b.center().x, -1, b.center().z});
+        AddBox(g, {b.width(), 2, b.depth()}, {b.center().x, -1, b.center().z});
         GameObject& water = placed(w_, "Water", root_, {}, 0, kLayerDefault);
         water.addComponent<rexo::MeshRenderer>(rexo::Mesh::create(CityWaterMesh(c_)));
         // Walls the dinosaur cannot pass, just outside the city's edge.
@@ -110,8 +104,8 @@ class CityBuild {
                               {b.x0 - t, b.z1, b.x1 + t, b.z1 + t}};
         for (const Rect& s : sides) {
             GameObject& wall = placed(w_, "BoundaryWall", edge, {}, 0, kLayerBoundary);
-            box(wall, {s.width(), kBoundaryHeight, s.depth()},
-                {s.center().x, kBoundaryHeight * 0.5f, s.center().z});
+            AddBox(wall, {s.width(), kBoundaryHeight, s.depth()},
+                   {s.center().x, kBoundaryHeight * 0.5f, s.center().z});
         }
     }
 
@@ -124,7 +118,7 @@ class CityBuild {
             GameObject& house = placed(w_, "House", g, h.footprint.center(), h.yaw, kLayerHouses);
             house.setTag(kTagHouse);
             house.addComponent<rexo::MeshRenderer>(art::HouseMesh(h.style, size, h.variant));
-            box(house, size, {0, h.height * 0.5f, 0});
+            AddBox(house, size, {0, h.height * 0.5f, 0});
             parts_.houses.emplace_back(&house);
         }
     }
@@ -193,7 +187,7 @@ class CityBuild {
         go.setTag(kTagPeople);
         art::PersonRig(variant).build(go);
         go.addComponent<rexo::Animator>().setController(art::PersonAnimator());
-        box(go, {0.7f, 1.8f, 0.5f}, {0, 0.9f, 0});
+        AddBox(go, {0.7f, 1.8f, 0.5f}, {0, 0.9f, 0});
         return go;
     }
 
@@ -235,8 +229,8 @@ class CityBuild {
             player.addClip("RunNew", clips.run);
             player.addClip("DieNew", clips.die);
             art::DinoAnchors bounds = art::DinoAnchorsOf(*look.plan);
-            box(go, (bounds.boundsMax - bounds.boundsMin) * look.scale,
-                (bounds.boundsMax + bounds.boundsMin) * (0.5f * look.scale));
+            AddBox(go, (bounds.boundsMax - bounds.boundsMin) * look.scale,
+                   (bounds.boundsMax + bounds.boundsMin) * (0.5f * look.scale));
             parts_.animals.push_back({&go, &go, a.kind, a.speed, a.hunt, a.towardsDino, a.fixAngle});
         }
     }

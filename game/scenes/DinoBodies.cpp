@@ -65,12 +65,6 @@ GameObject& cannon(rexo::World& w, rexo::Transform& body, Vec3 at, float roll, i
     return c;
 }
 
-void collider(GameObject& go, Vec3 size, Vec3 center) {
-    auto& box = go.addComponent<rexo::BoxCollider>();
-    box.setSize(size);
-    box.setCenter(center);
-}
-
 }  // namespace
 
 DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
@@ -89,7 +83,7 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
     rb.setMass(kBodyMass);
     rb.setConstraints(rexo::kFreezeRotation);
     float top = a.backTop.y;
-    collider(body, {a.torsoSize.z, top, a.torsoSize.x}, {0, top * 0.5f, 0});
+    AddBox(body, {a.torsoSize.z, top, a.torsoSize.x}, {0, top * 0.5f, 0});
     d.body = &body;
 
     GameObject& model = ObjectAt(w, "Model", &body.transform(), {}, kLayerPlayer);
@@ -101,9 +95,9 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
     // Head and tail: further colliders of the body, where they stand at rest (sizes swap x and z like
     // points).
     GameObject& head = ObjectAt(w, "HeadCollider", &body.transform(), toBody(a.head), kLayerPlayer);
-    collider(head, {a.headSize.z, a.headSize.y, a.headSize.x}, {});
+    AddBox(head, {a.headSize.z, a.headSize.y, a.headSize.x}, {});
     GameObject& tail = ObjectAt(w, "TailCollider", &body.transform(), toBody(a.tailCenter), kLayerPlayer);
-    collider(tail, {a.tailSize.z * 0.8f, a.tailSize.y, a.tailSize.x}, {});
+    AddBox(tail, {a.tailSize.z * 0.8f, a.tailSize.y, a.tailSize.x}, {});
     d.extraColliders = {&head, &tail};
 
     d.targetPoint = &ObjectAt(w, "TargetPoint", &body.transform(), toBody(a.chest), kLayerPlayer);

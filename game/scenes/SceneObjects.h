@@ -1,8 +1,10 @@
 #pragma once
-// The step every scene builder takes most: a new object at a local position under its parent, on a layer.
+// The steps every scene builder takes most: a new object at a local position under its parent, on a layer,
+// and a box collider on it.
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "game/scenes/Layers.h"
 
 namespace game {
@@ -14,6 +16,12 @@ inline rexo::GameObject& ObjectAt(rexo::World& w, std::string name, rexo::Transf
     go.transform().setLocalPosition(at);
     go.setLayer(layer);
     return go;
+}
+
+inline void AddBox(rexo::GameObject& go, rexo::Vec3 size, rexo::Vec3 center) {
+    auto& box = go.addComponent<rexo::BoxCollider>();
+    box.setSize(size);
+    box.setCenter(center);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/scenes/CityTags.h"
 #include "game/scenes/Layers.h"
 #include "game/scenes/SceneHooks.h"
+#include "game/scenes/SceneObjects.h"
 
 namespace game {
 namespace {
@@ -37,9 +38,7 @@ Unit unitOf(World& w, OpponentKind kind, int variant = 0) {
     GameObject& root = w.createObject(TemplateNameOf(kind, variant));
     root.setTag(TagOf(kind));
     root.setLayer(kLayerArmy);
-    auto& box = root.addComponent<rexo::BoxCollider>();
-    box.setSize(m.colliderSize);
-    box.setCenter(m.colliderCenter);
+    AddBox(root, m.colliderSize, m.colliderCenter);
     return {root, BuiltRig(m.rig, root, true)};
 }
 
