@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/game_object.h"
+#include "engine/render/blended_draw.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/shaders.h"
 
@@ -35,14 +36,10 @@ void LinePass::draw(const std::vector<LineRenderer*>& lines, const PassContext& 
     program_.set("uViewProj", c.view.viewProjection);
     setFogUniforms(program_, c);
     buffer_.upload(vertices_.data(), vertices_.size());
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    BlendedDraw blended(true);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     ++c.stats.drawCalls;
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glBindVertexArray(0);
 }
 
 }  // namespace rexo

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/game_object.h"
+#include "engine/render/blended_draw.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shaders.h"
 
@@ -38,9 +39,7 @@ void ParticlePass::draw(const std::vector<ParticleSystem*>& systems, const PassC
     program_.set("uRight", c.view.right);
     program_.set("uUp", c.view.up);
     setFogUniforms(program_, c);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
+    BlendedDraw blended(false);
     auto drawGroup = [&](const std::vector<Point>& points, bool additive) {
         if (points.empty()) return;
         buffer_.upload(points.data(), points.size());
@@ -51,10 +50,6 @@ void ParticlePass::draw(const std::vector<ParticleSystem*>& systems, const PassC
     };
     drawGroup(blended_, false);
     drawGroup(additive_, true);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glBindVertexArray(0);
 }
 
 }  // namespace rexo

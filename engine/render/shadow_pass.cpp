@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/blended_draw.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shaders.h"
 
@@ -32,19 +33,13 @@ void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const PassCon
     program_.set("uViewProj", c.view.viewProjection);
     setFogUniforms(program_, c);
     buffer_.upload(discs_.data(), discs_.size());
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
+    BlendedDraw blended(false);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(discs_.size()));
     ++c.stats.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glBindVertexArray(0);
 }
 
 }  // namespace rexo
