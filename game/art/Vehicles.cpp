@@ -167,10 +167,7 @@ int variantsOf(VehicleKind kind) {
 }  // namespace
 
 const PropModel& VehicleModelOf(VehicleKind kind, int variant) {
-    static Memo<std::pair<int, int>, PropModel> models;
-    int n = variantsOf(kind);
-    int v = ((variant % n) + n) % n;
-    return models.get({static_cast<int>(kind), v}, [&] { return make(kind, v); });
+    return ModelOfVariant(kind, variant, variantsOf(kind), make);
 }
 
 }  // namespace game::art
