@@ -76,7 +76,10 @@ GameObject& soldier(World& w) {
     return root;
 }
 
-TankParts armour(GameObject& root, const BuiltRig& r) {
+// Tanks and rocket launchers: the armour's parts, driven by the tank behaviour at their agent's speed.
+GameObject& armoured(World& w, OpponentKind kind, float speed, float stopping) {
+    const auto [root, r] = unitOf(w, kind);
+    agent(root, speed, stopping);
     TankParts p;
     p.root = &root;
     p.healthObj = r[art::kPartHealthObj];
@@ -90,25 +93,18 @@ TankParts armour(GameObject& root, const BuiltRig& r) {
     p.mapIcon = r[art::kPartMapIcon];
     p.pieces = r.startingWith(art::kPartPiece);
     looseParts(p.pieces);
-    return p;
+    p.isRocketLauncher = kind == OpponentKind::RocketLauncher;
+    p.speed = speed;
+    Hooks().tank.run(p);
+    return root;
 }
 
 GameObject& tank(World& w) {
-    const auto [root, r] = unitOf(w, OpponentKind::Tank);
-    agent(root, 6.0f, 25.0f);
-    TankParts p = armour(root, r);
-    Hooks().tank.run(p);
-    return root;
+    return armoured(w, OpponentKind::Tank, 6.0f, 25.0f);
 }
 
 GameObject& launcher(World& w) {
-    const auto [root, r] = unitOf(w, OpponentKind::RocketLauncher);
-    agent(root, 7.0f, 40.0f);
-    TankParts p = armour(root, r);
-    p.isRocketLauncher = true;
-    p.speed = 7;
-    Hooks().tank.run(p);
-    return root;
+    return armoured(w, OpponentKind::RocketLauncher, 7.0f, 40.0f);
 }
 
 GameObject& robot(World& w, int variant) {
