@@ -33,6 +33,12 @@ Vec3 centroid(Vec3 a, Vec3 b, Vec3 c) {
     return (a + b + c) / 3.0f;
 }
 
+// A quad on a shape that is convex around the origin: each half faces away from the origin.
+void convexQuad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
+    triangle(m, a, b, c, centroid(a, b, c), color);
+    triangle(m, a, c, d, centroid(a, c, d), color);
+}
+
 // A point on a unit sphere: ring 0 is the top pole, ring `rings` the bottom one.
 Vec3 spherePoint(int ring, int rings, int seg, int segments) {
     float theta = mathf::kPi * ring / rings;
@@ -181,9 +187,7 @@ MeshData roundedBox(Vec3 size, float radius, Color color, int segments) {
             for (size_t i = 0; i + 1 < cu.size(); ++i)
                 for (size_t j = 0; j + 1 < cv.size(); ++j) {
                     Vec3 a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-                    // The shape is convex around the origin, so a centroid points outward.
-                    triangle(m, a, b, c, centroid(a, b, c), color);
-                    triangle(m, a, c, d, centroid(a, c, d), color);
+                    convexQuad(m, a, b, c, d, color);
                 }
         }
     return m;
@@ -232,8 +236,7 @@ MeshData sphere(float radius, Color color, int rings, int segments) {
                  b = spherePoint(r, rings, s + 1, segments) * radius;
             Vec3 c = spherePoint(r + 1, rings, s + 1, segments) * radius,
                  d = spherePoint(r + 1, rings, s, segments) * radius;
-            triangle(m, a, b, c, centroid(a, b, c), color);
-            triangle(m, a, c, d, centroid(a, c, d), color);
+            convexQuad(m, a, b, c, d, color);
         }
     return m;
 }
@@ -253,8 +256,7 @@ MeshData capsule(float radius, float height, Color color, int rings, int segment
     for (int row = 0; row <= 2 * rings; ++row)
         for (int s = 0; s < segments; ++s) {
             Vec3 a = point(row, s), b = point(row, s + 1), c = point(row + 1, s + 1), d = point(row + 1, s);
-            triangle(m, a, b, c, centroid(a, b, c), color);
-            triangle(m, a, c, d, centroid(a, c, d), color);
+            convexQuad(m, a, b, c, d, color);
         }
     return m;
 }
