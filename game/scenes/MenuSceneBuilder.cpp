@@ -125,6 +125,13 @@ class Pages {
   public:
     Pages(MenuScene& m, rexo::Transform& canvas) : m_(m), root_(canvas) {}
 
+    // A page of the menu, kept in slot; its transform is where the page's parts go.
+    rexo::Transform& open(ObjectRef& slot, const char* name, bool dim) {
+        GameObject& page = ui::Page(root_, name, dim);
+        slot = &page;
+        return page.transform();
+    }
+
     TextRef coins(rexo::Transform& page) {
         TextRef t = ui::CoinCounter(page, ui::At({1, 1}, {-150, -50}, {250, 64}));
         m_.textTotalCoins.push_back(t);
@@ -133,9 +140,7 @@ class Pages {
 
     void main() {
         MenuMainPage& p = m_.main;
-        GameObject& page = ui::Page(root_, "Menu_Ui", false);
-        p.page = &page;
-        rexo::Transform& t = page.transform();
+        rexo::Transform& t = open(p.page, "Menu_Ui", false);
         TextRef title = ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -110}, {900, 130}), "REXOPOLIS", 120);
         TextRef tag = ui::Label(t, "Tagline", ui::At({0.5f, 1}, {0, -200}, {800, 44}),
                                 "Stomp the city. Beat the army.", 32);
@@ -156,9 +161,7 @@ class Pages {
 
     void dinos() {
         MenuDinoPage& p = m_.dinos;
-        GameObject& page = ui::Page(root_, "Upgrade_Ui", false);
-        p.page = &page;
-        rexo::Transform& t = page.transform();
+        rexo::Transform& t = open(p.page, "Upgrade_Ui", false);
         TextRef title =
             ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -56}, {640, 70}), "CHOOSE YOUR DINOSAUR", 44);
         p.coinsTxt = coins(t);
@@ -193,9 +196,7 @@ class Pages {
 
     void levels() {
         MenuLevelPage& p = m_.levels;
-        GameObject& page = ui::Page(root_, "LevelSelection_Ui", true);
-        p.page = &page;
-        rexo::Transform& t = page.transform();
+        rexo::Transform& t = open(p.page, "LevelSelection_Ui", true);
         ObjectRef back =
             buttons_.round(t, "Back_btn", ui::At({0, 1}, {60, -56}, {90, 90}), "icon_back", kBlue);
         p.coinsTxt = coins(t);
@@ -277,18 +278,15 @@ class Pages {
 
     void settings() {
         MenuSettingsPage& p = m_.settings;
-        GameObject& page = ui::Page(root_, "Settings_Ui", true);
-        p.page = &page;
-        rexo::Transform& panel =
-            ui::Panel(page.transform(), "Panel", Place::centre({}, {620, 460})).transform();
+        rexo::Transform& page = open(p.page, "Settings_Ui", true);
+        rexo::Transform& panel = ui::Panel(page, "Panel", Place::centre({}, {620, 460})).transform();
         ui::Title(panel, "Title", ui::At({0.5f, 1}, {0, -60}, {560, 80}), "SETTINGS");
         auto& toggle = eui::button(panel, "SoundBtn", Place::centre({0, 10}, {360, 90}),
                                    {.icon = "icon_sound", .color = kBlue});
         p.soundToggle = &toggle.gameObject();
         p.soundCaption =
             ui::Label(toggle.transform(), "mytxt", Place::fill({80, 0}, {10, 0}), "Sound on", 34);
-        buttons_.wide(page.transform(), "Back_btn", Place::centre({0, -160}, {260, 80}), "BACK", "icon_back",
-                      kGreen);
+        buttons_.wide(page, "Back_btn", Place::centre({0, -160}, {260, 80}), "BACK", "icon_back", kGreen);
     }
 
     void shutter() {
