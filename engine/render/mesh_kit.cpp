@@ -46,12 +46,16 @@ Vec3 spherePoint(int ring, int rings, int seg, int segments) {
     return {std::sin(theta) * std::sin(phi), std::cos(theta), std::sin(theta) * std::cos(phi)};
 }
 
+// Point s of `segments` round a circle of the radius about the y axis, at height y; point 0 lies on +z.
+Vec3 rimPoint(int s, int segments, float radius, float y) {
+    float phi = 2.0f * mathf::kPi * s / segments;
+    return {radius * std::sin(phi), y, radius * std::cos(phi)};
+}
+
 void disc(MeshData& m, float radius, float y, int segments, bool up, Color color) {
     Vec3 centre{0, y, 0};
     for (int s = 0; s < segments; ++s) {
-        float p0 = 2.0f * mathf::kPi * s / segments, p1 = 2.0f * mathf::kPi * (s + 1) / segments;
-        Vec3 a{radius * std::sin(p0), y, radius * std::cos(p0)},
-            b{radius * std::sin(p1), y, radius * std::cos(p1)};
+        Vec3 a = rimPoint(s, segments, radius, y), b = rimPoint(s + 1, segments, radius, y);
         triangle(m, centre, a, b, up ? Vec3::up() : Vec3::down(), color);
     }
 }
@@ -198,9 +202,7 @@ MeshData cylinder(float radius, float height, Color color, int segments) {
     MeshData m;
     float y0 = -height * 0.5f, y1 = height * 0.5f;
     for (int s = 0; s < segments; ++s) {
-        float p0 = 2.0f * mathf::kPi * s / segments, p1 = 2.0f * mathf::kPi * (s + 1) / segments;
-        Vec3 e0{std::sin(p0) * radius, 0, std::cos(p0) * radius},
-            e1{std::sin(p1) * radius, 0, std::cos(p1) * radius};
+        Vec3 e0 = rimPoint(s, segments, radius, 0), e1 = rimPoint(s + 1, segments, radius, 0);
         Vec3 a = e0 + Vec3{0, y0, 0}, b = e1 + Vec3{0, y0, 0}, c = e1 + Vec3{0, y1, 0},
              d = e0 + Vec3{0, y1, 0};
         quad(m, a, b, c, d, (e0 + e1) * 0.5f, color);
@@ -216,9 +218,7 @@ MeshData cone(float radius, float height, Color color, int segments) {
     float y0 = -height * 0.5f;
     Vec3 tip{0, height * 0.5f, 0};
     for (int s = 0; s < segments; ++s) {
-        float p0 = 2.0f * mathf::kPi * s / segments, p1 = 2.0f * mathf::kPi * (s + 1) / segments;
-        Vec3 a{std::sin(p0) * radius, y0, std::cos(p0) * radius},
-            b{std::sin(p1) * radius, y0, std::cos(p1) * radius};
+        Vec3 a = rimPoint(s, segments, radius, y0), b = rimPoint(s + 1, segments, radius, y0);
         Vec3 mid = (a + b) * 0.5f;
         triangle(m, a, b, tip, Vec3{mid.x, 0, mid.z}, color);
     }
