@@ -191,7 +191,6 @@ void World::frame(float realDt) {
         for (size_t i = 0; i < subsystems_.size(); ++i)
             subsystems_[i]->fixedStep(*this, clock_.fixedDeltaTime());
     }
-    clock_.endFixedSteps();
     runStarts();
     forEachUpdater([](Behaviour& b) { b.Update(); });
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterUpdate(*this);

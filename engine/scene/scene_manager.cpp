@@ -24,32 +24,13 @@ const std::string& SceneManager::activeName() const {
     return nameAt(active_);
 }
 
-bool SceneManager::load(std::string_view name) {
+int SceneManager::indexOrWarn(std::string_view name) const {
     int i = indexOf(name);
-    if (i < 0) {
-        log::warn("scene", "no scene named '" + std::string(name) + "' in the build list");
-        return false;
-    }
-    return load(i);
+    if (i < 0) log::warn("scene", "no scene named '" + std::string(name) + "' in the build list");
+    return i;
 }
 
-bool SceneManager::load(int index) {
-    auto l = std::const_pointer_cast<SceneLoad>(loadAsync(index));
-    if (!l) return false;
-    l->framesLeft = 0;
-    return true;
-}
-
-std::shared_ptr<const SceneLoad> SceneManager::loadAsync(std::string_view name) {
-    int i = indexOf(name);
-    if (i < 0) {
-        log::warn("scene", "no scene named '" + std::string(name) + "' in the build list");
-        return nullptr;
-    }
-    return loadAsync(i);
-}
-
-std::shared_ptr<const SceneLoad> SceneManager::loadAsync(int index) {
+std::shared_ptr<SceneLoad> SceneManager::request(int index, int frames) {
     if (index < 0 || index >= sceneCount()) {
         log::warn("scene", "no scene at build position " + std::to_string(index));
         return nullptr;
@@ -58,8 +39,24 @@ std::shared_ptr<const SceneLoad> SceneManager::loadAsync(int index) {
     if (pending_) pending_->progress_ = 1, pending_->done_ = true;
     pending_ = std::make_shared<SceneLoad>();
     pending_->index = index;
-    pending_->framesLeft = kLoadFrames;
+    pending_->framesLeft = frames;
     return pending_;
+}
+
+bool SceneManager::load(std::string_view name) {
+    int i = indexOrWarn(name);
+    return i >= 0 && load(i);
+}
+bool SceneManager::load(int index) {
+    return request(index, 0) != nullptr;
+}
+
+std::shared_ptr<const SceneLoad> SceneManager::loadAsync(std::string_view name) {
+    int i = indexOrWarn(name);
+    return i < 0 ? nullptr : loadAsync(i);
+}
+std::shared_ptr<const SceneLoad> SceneManager::loadAsync(int index) {
+    return request(index, kLoadFrames);
 }
 
 void SceneManager::loadNow(int index) {

@@ -65,6 +65,8 @@ class SceneManager {
         std::string name;
         SceneBuilder builder;
     };
+    int indexOrWarn(std::string_view name) const;
+    std::shared_ptr<SceneLoad> request(int index, int frames);
     void switchTo(int index);
 
     World& world_;

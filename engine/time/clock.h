@@ -21,9 +21,8 @@ class Clock {
     uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
-    // Fixed steps due this frame; each call consumes one.
+    // Fixed steps due this frame; each call consumes one, and the last (false) ends the fixed-step phase.
     bool takeFixedStep();
-    void endFixedSteps() { inFixedStep_ = false; }
     void endFrame() { ++frameCount_; }
 
   private:

@@ -71,12 +71,11 @@ class Routine {
     // co_await on a routine starts it on the awaiting routine's owner and waits until it ends.
     struct Awaiter {
         Routine& child;
-        std::shared_ptr<RoutineState> childState;
         bool await_ready() const noexcept { return false; }
         bool await_suspend(Handle parent);
         void await_resume() const noexcept {}
     };
-    Awaiter operator co_await() && { return Awaiter{*this, nullptr}; }
+    Awaiter operator co_await() && { return Awaiter{*this}; }
 
   private:
     explicit Routine(Handle h) : handle_(h) {}
