@@ -47,20 +47,21 @@ class AlphaTween final : public Tween {
     AlphaTween(float duration, float to, bool wholeTree) : Tween(duration), to_(to), wholeTree_(wholeTree) {}
 
   private:
+    // The handle tells whether the component still lives; the interface pointer is cast once, at the start.
     struct Target {
         Ref<Component> component;
+        Fadable* fadable;
         float from;
     };
     void begin(GameObject& owner) override {
         auto found =
             wholeTree_ ? owner.getComponentsInChildren<Fadable>(true) : owner.getComponents<Fadable>();
         for (Fadable* f : found)
-            targets_.push_back({Ref<Component>(dynamic_cast<Component*>(f)), f->alpha()});
+            targets_.push_back({Ref<Component>(dynamic_cast<Component*>(f)), f, f->alpha()});
     }
     void apply(GameObject&, float w) override {
         for (const Target& t : targets_)
-            if (auto* f = dynamic_cast<Fadable*>(t.component.get()))
-                f->setAlpha(mathf::clamp01(mix(t.from, to_, w)));
+            if (t.component) t.fadable->setAlpha(mathf::clamp01(mix(t.from, to_, w)));
     }
 
     float to_;
