@@ -9,10 +9,21 @@ TextLayout Text::layout(const Rect& rect) const {
     return layoutText(Font::get(font), richText ? parseRichText(text) : plainText(text), s, rect);
 }
 
+const TextLayout& Text::cachedLayout(const Rect& rect) {
+    LayoutInputs inputs{font, fontSize, align, wrap, richText, lineSpacing, rect};
+    if (!laidOut_ || inputs != laidOutWith_ || text != laidOutText_) {
+        layout_ = layout(rect);
+        laidOutWith_ = inputs;
+        laidOutText_ = text;
+        laidOut_ = true;
+    }
+    return layout_;
+}
+
 void Text::populate(UiMesh& mesh, const Rect& rect) {
     if (text.empty()) return;
     Font& face = Font::get(font);
-    TextLayout l = layout(rect);
+    const TextLayout& l = cachedLayout(rect);
     mesh.setTexture(face.texture());
     // Field units per canvas unit at this size; the field reaches kPadding bake pixels beyond the edge.
     float perUnit = Font::fieldPerPixel() * Font::kBakeSize / std::max(1.0f, fontSize);

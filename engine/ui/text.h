@@ -30,6 +30,25 @@ class Text : public Graphic {
     // The laid-out glyphs in the given rectangle (the element's own when drawn).
     TextLayout layout(const Rect& rect) const;
     void populate(UiMesh& mesh, const Rect& rect) override;
+
+  private:
+    // What the layout depends on besides the text; glyph metrics never change once a glyph is baked.
+    struct LayoutInputs {
+        FontStyle font;
+        float fontSize;
+        TextAlign align;
+        bool wrap, richText;
+        float lineSpacing;
+        Rect rect;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    // The layout drawn last, kept until one of its inputs changes.
+    const TextLayout& cachedLayout(const Rect& rect);
+
+    LayoutInputs laidOutWith_{};
+    std::string laidOutText_;
+    TextLayout layout_;
+    bool laidOut_ = false;
 };
 
 }  // namespace rexo

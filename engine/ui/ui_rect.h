@@ -18,6 +18,7 @@ struct Rect {
         return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
     }
     static Rect fromMinMax(Vec2 a, Vec2 b) { return {a, b - a}; }
+    bool operator==(const Rect&) const = default;
 };
 
 class UiRect final : public Component {
