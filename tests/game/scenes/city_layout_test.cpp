@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "contact_tags.h"
 #include "game/scenes/CityLayout.h"
 #include "game/scenes/CityTags.h"
 
@@ -11,27 +12,7 @@ namespace game {
 namespace {
 using rexo::Vec3;
 
-// Every tag the dinosaur's contact handler dispatches on.
-const char* const kContactTags[] = {
-    "breath",      "Hydrant",
-    "Soldier",     "WoodFench",
-    "StreetLight", "Tree_Palm",
-    "Tree_Big",    "Tree_Tall",
-    "Tree_Fat",    "Home_Container",
-    "Dumpster",    "GarbageCan",
-    "GarbageBag",  "Electric_Boxes",
-    "RoadBarrier", "Chair_Wood",
-    "Bench",       "Box_Paper",
-    "Fench_Iron",  "House",
-    "Vehicle",     "boat",
-    "schoolAsset", "busstation",
-    "OilTanker",   "Fan",
-    "People",      "Stag",
-    "Zebra",       "Sheep",
-    "DinoChild2",  "DinoChild1",
-    "Bear",        "Cow",
-    "SecondHit",
-};
+using testing::kContactTags;
 
 // A text of everything placed, to compare two plans.
 std::string describe(const CityLayout& c) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "contact_tags.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
@@ -32,6 +33,7 @@ namespace game {
 namespace {
 
 using rexo::GameObject;
+using testing::kContactTags;
 using testing::SceneTest;
 
 class Scenes : public SceneTest, public ::testing::Test {};
@@ -246,27 +248,8 @@ TEST_P(CityCopy, HoldsEveryTagAndPutsEveryAgentOnTheMesh) {
     ASSERT_TRUE(root);
     std::set<std::string> tags;
     for (GameObject* go : all()) tags.insert(go->tag());
-    for (const char* t : {"breath",      "Hydrant",
-                          "Soldier",     "WoodFench",
-                          "StreetLight", "Tree_Palm",
-                          "Tree_Big",    "Tree_Tall",
-                          "Tree_Fat",    "Home_Container",
-                          "Dumpster",    "GarbageCan",
-                          "GarbageBag",  "Electric_Boxes",
-                          "RoadBarrier", "Chair_Wood",
-                          "Bench",       "Box_Paper",
-                          "Fench_Iron",  "House",
-                          "Vehicle",     "boat",
-                          "schoolAsset", "busstation",
-                          "OilTanker",   "Fan",
-                          "People",      "Stag",
-                          "Zebra",       "Sheep",
-                          "DinoChild2",  "DinoChild1",
-                          "Bear",        "Cow",
-                          "SecondHit",   "militarytanker",
-                          "Robot",       "Drone",
-                          "AttackDino",  "wallstatue",
-                          "MailBox",     "Wall"})
+    for (const char* t : kContactTags) EXPECT_TRUE(tags.count(t)) << t;
+    for (const char* t : {"militarytanker", "Robot", "Drone", "AttackDino", "wallstatue", "MailBox", "Wall"})
         EXPECT_TRUE(tags.count(t)) << t;
 
     auto& nav = w->subsystem<rexo::Navigation>();
