@@ -95,6 +95,7 @@ Color Hair(int variant);
 inline constexpr Color kUiPanel = rgb(48, 40, 58);
 inline constexpr Color kUiButton = rgb(246, 152, 52);
 inline constexpr Color kUiButtonAlt = rgb(96, 178, 88);
+inline constexpr Color kUiButtonBlue = rgb(70, 140, 220);
 inline constexpr Color kUiText = rgb(255, 248, 236);
 inline constexpr Color kUiCoin = rgb(252, 204, 64);
 inline constexpr Color kSky = rgb(150, 200, 236);

@@ -19,7 +19,7 @@ namespace eui = rexo::ui;
 
 constexpr Color kGreen = palette::kUiButtonAlt;
 constexpr Color kOrange = palette::kUiButton;
-constexpr Color kBlue = Color::rgb8(70, 140, 220);
+constexpr Color kBlue = palette::kUiButtonBlue;
 constexpr Color kRed = Color::rgb8(220, 70, 60);
 constexpr Color kRowBack{0.1f, 0.08f, 0.12f, 0.65f};
 

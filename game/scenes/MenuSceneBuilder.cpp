@@ -39,7 +39,7 @@ namespace eui = rexo::ui;
 namespace mk = rexo::meshkit;
 
 constexpr Color kGreen = palette::kUiButtonAlt;
-constexpr Color kBlue = Color::rgb8(70, 140, 220);
+constexpr Color kBlue = palette::kUiButtonBlue;
 const Vec3 kShowroom{0, 0, 1000};  // the stage stands far from the street
 
 // A short street with houses, trees and lamps, and the first dinosaur in the middle of it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/ui_builder.h"
+#include "game/art/Palette.h"
 #include "game/scenes/SceneParts.h"
 
 namespace game::ui {
@@ -32,9 +33,9 @@ ImageRef Icon(rexo::Transform& parent, std::string name, const Place& place, std
 class Buttons {
   public:
     ObjectRef wide(rexo::Transform& parent, std::string name, const Place& place, std::string label,
-                   std::string icon = "", rexo::Color color = rexo::Color::rgb8(246, 152, 52));
+                   std::string icon = "", rexo::Color color = palette::kUiButton);
     ObjectRef round(rexo::Transform& parent, std::string name, const Place& place, std::string icon,
-                    rexo::Color color = rexo::Color::rgb8(246, 152, 52));
+                    rexo::Color color = palette::kUiButton);
     // A button with no look of its own, over something else (a map, a picture).
     ObjectRef clear(rexo::Transform& parent, std::string name, const Place& place);
     std::vector<ObjectRef>& all() { return buttons_; }
