@@ -1,5 +1,6 @@
 // Delivery of contact and trigger events. Everything is looked up again before each call, because a handler
 // may destroy, switch off or change any object, including the one being told.
+#include <array>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -12,11 +13,11 @@
 namespace rexo {
 namespace {
 
-// The objects told about a collider's contact: its own, and its body's when that is another one.
-std::vector<Ref<GameObject>> listeners(Collider& c) {
-    std::vector<Ref<GameObject>> out{c.gameObject()};
+// The objects told about a collider's contact: its own, and its body's when that is another one (else none).
+std::array<Ref<GameObject>, 2> listeners(Collider& c) {
+    std::array<Ref<GameObject>, 2> out{c.gameObject(), nullptr};
     if (Rigidbody* r = c.attachedRigidbody(); r && &r->gameObject() != &c.gameObject())
-        out.emplace_back(r->gameObject());
+        out[1] = r->gameObject();
     return out;
 }
 
