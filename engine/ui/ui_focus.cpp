@@ -1,6 +1,7 @@
 // Keyboard and gamepad focus across the buttons of the topmost page.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -51,15 +52,14 @@ bool dpadDown(const Input& in) {
 }  // namespace
 
 void UiSystem::navigate(Input& in) {
-    std::vector<Button*> buttons;
-    Transform* topPage = nullptr;
+    // The interactable buttons in drawing order with their pages; the topmost page is the last one's.
+    std::vector<std::pair<Button*, Transform*>> interactable;
     for (const Node& n : nodes_)
         if (auto* b = n.object->getComponent<Button>(); b && b->isInteractable())
-            buttons.push_back(b), topPage = n.page;
+            interactable.emplace_back(b, n.page);
     std::vector<Button*> page;
-    for (const Node& n : nodes_)
-        if (auto* b = n.object->getComponent<Button>(); b && n.page == topPage && b->isInteractable())
-            page.push_back(b);
+    for (auto [b, onPage] : interactable)
+        if (onPage == interactable.back().second) page.push_back(b);
     Button* current = focus_.get();
     if (current && std::find(page.begin(), page.end(), current) == page.end())
         focus_.reset(), current = nullptr;
