@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "game/scenes/DataFile.h"
 
@@ -44,12 +43,7 @@ std::optional<DinoCatalogue> DinoCatalogue::Parse(std::string_view text, std::st
 }
 
 std::optional<DinoCatalogue> DinoCatalogue::Load(const std::filesystem::path& file) {
-    auto text = ReadDataFile(file);
-    if (!text) return std::nullopt;
-    std::string why;
-    auto c = Parse(*text, &why);
-    if (!c) rexo::log::error("dinos", file.string() + ": " + why);
-    return c;
+    return LoadDataFile<DinoCatalogue>(file, "dinos");
 }
 
 DinoCatalogue DinoCatalogue::Defaults() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "game/scenes/DataFile.h"
 
@@ -93,12 +92,7 @@ std::optional<LevelTable> LevelTable::Parse(std::string_view text, std::string* 
 }
 
 std::optional<LevelTable> LevelTable::Load(const std::filesystem::path& file) {
-    auto text = ReadDataFile(file);
-    if (!text) return std::nullopt;
-    std::string why;
-    auto table = Parse(*text, &why);
-    if (!table) rexo::log::error("levels", file.string() + ": " + why);
-    return table;
+    return LoadDataFile<LevelTable>(file, "levels");
 }
 
 LevelTable LevelTable::Defaults() {
