@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -45,16 +46,42 @@ std::unique_ptr<rexo::Window> openWindow(const Options& opt, bool headless) {
     return rexo::Window::open(w);
 }
 
-int run(const Options& opt) {
+// Shipped settings, command-line overrides and the log switch.
+void loadSettings(const Options& opt) {
     using namespace rexo;
     Settings& settings = Settings::global();
     settings.loadFile(paths::assetDir() / "settings.json");
     for (const auto& [k, v] : opt.settings) settings.set(k, v);
     log::setEnabled(settings.getBool("debug.log", true));
+}
 
+// Opens the progress store in the user's data folder (or --data-dir) and returns its file.
+std::filesystem::path installStore(const Options& opt) {
+    using namespace rexo;
     if (!opt.dataDir.empty()) paths::setUserDataDir(opt.dataDir);
-    auto storeFile = paths::userDataDir() / settings.getString("app.store_file", "progress.db");
-    Prefs::install(std::make_unique<SqliteStore>(storeFile));
+    auto file = paths::userDataDir() / Settings::global().getString("app.store_file", "progress.db");
+    Prefs::install(std::make_unique<SqliteStore>(file));
+    return file;
+}
+
+// Boots the game (or the demo scene) and applies --dino, --level and the bot's first level.
+void startGame(rexo::World& world, const Options& opt, bool bot) {
+    if (opt.demo)
+        app::BuildDemoScene(world);  // the renderer's test scene instead of the game
+    else
+        world.scenes().loadNow(0);
+    if (opt.dino) game::DirectLevelStart::SelectDino(*opt.dino);
+    if (opt.level)
+        game::DirectLevelStart::StartLevel(*opt.level);
+    else if (bot && opt.levels)
+        game::DirectLevelStart::StartLevel(opt.levels->first);
+}
+
+int run(const Options& opt) {
+    using namespace rexo;
+    loadSettings(opt);
+    auto storeFile = installStore(opt);
+    const Settings& settings = Settings::global();
 
     std::unique_ptr<Window> window = openWindow(opt, opt.headless || !displayAvailable());
     // A window that could not open leaves a run without drawing, which ends like a headless one.
@@ -66,15 +93,7 @@ int run(const Options& opt) {
     game::RegisterScenes(world);
     std::optional<game::Autoplay> autoplay;
     if (opt.autoplay) autoplay.emplace(world, opt.levels);
-    if (opt.demo)
-        app::BuildDemoScene(world);  // the renderer's test scene instead of the game
-    else
-        world.scenes().loadNow(0);
-    if (opt.dino) game::DirectLevelStart::SelectDino(*opt.dino);
-    if (opt.level)
-        game::DirectLevelStart::StartLevel(*opt.level);
-    else if (autoplay && opt.levels)
-        game::DirectLevelStart::StartLevel(opt.levels->first);
+    startGame(world, opt, opt.autoplay);
     Input& input = world.subsystem<Input>();
     // Headless runs stay silent; a window plays through the sound device when one opens.
     if (!headless) world.subsystem<AudioSystem>().openDevice();

@@ -1,7 +1,9 @@
 #include "app/options.h"
 
+#include <climits>
 #include <cstdlib>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 bool parseFloat(const char* s, float& out) {
@@ -14,6 +16,18 @@ bool parseInt(const char* s, int& out) {
     long v = std::strtol(s, &end, 10);
     out = static_cast<int>(v);
     return end && *end == '\0' && end != s;
+}
+// A number in [lo, hi], or nothing when the text is missing, malformed or out of range.
+template <class T>
+std::optional<T> number(const char* s, T lo, T hi) {
+    T v{};
+    bool ok = false;
+    if constexpr (std::is_same_v<T, float>)
+        ok = s && parseFloat(s, v);
+    else
+        ok = s && parseInt(s, v);
+    if (!ok || v < lo || v > hi) return std::nullopt;
+    return v;
 }
 }  // namespace
 
@@ -56,15 +70,13 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--seconds") {
-            float v;
-            if (const char* s = next(); s && parseFloat(s, v) && v >= 0)
-                o.seconds = v;
+            if (auto v = number(next(), 0.0f, 1e9f))
+                o.seconds = *v;
             else
                 fail("--seconds needs a number");
         } else if (a == "--frames") {
-            int v;
-            if (const char* s = next(); s && parseInt(s, v) && v >= 0)
-                o.frames = v;
+            if (auto v = number(next(), 0, INT_MAX))
+                o.frames = *v;
             else
                 fail("--frames needs a whole number");
         } else if (a == "--data-dir") {
@@ -72,21 +84,18 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--screenshot") {
             if (const char* s = next()) o.screenshot = s;
         } else if (a == "--at") {
-            float v;
-            if (const char* s = next(); s && parseFloat(s, v) && v >= 0)
-                o.screenshotAt = v;
+            if (auto v = number(next(), 0.0f, 1e9f))
+                o.screenshotAt = *v;
             else
                 fail("--at needs a number");
         } else if (a == "--level") {
-            int v;
-            if (const char* s = next(); s && parseInt(s, v) && v >= 1 && v <= 15)
-                o.level = v;
+            if (auto v = number(next(), 1, 15))
+                o.level = *v;
             else
                 fail("--level needs 1..15");
         } else if (a == "--dino") {
-            int v;
-            if (const char* s = next(); s && parseInt(s, v) && v >= 0 && v <= 14)
-                o.dino = v;
+            if (auto v = number(next(), 0, 14))
+                o.dino = *v;
             else
                 fail("--dino needs 0..14");
         } else if (a == "--autoplay") {
