@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/level/Dino_Obj.h"
 #include "game/level/GameTimerHandler.h"
+#include "game/level/ParentPage.h"
 #include "game/level/PlayArea.h"
 #include "game/state/MyGameprefs.h"
 
@@ -237,10 +238,7 @@ void DinoController::Call_VideoSuccessEvent() {
             std::min(MainDino_player->DinoHealth + ReviveHealth, MainDino_player->DinoMainHealth);
         RefreshHealthBar();
     }
-    if (PlayArea::mYScript && PlayArea::mYScript->PopUpLevelFail) {
-        if (rexo::Transform* popup = PlayArea::mYScript->PopUpLevelFail->transform().parent())
-            popup->gameObject().setActive(false);
-    }
+    if (PlayArea::mYScript) SetParentActive(PlayArea::mYScript->PopUpLevelFail.get(), false);
 }
 
 }  // namespace game
