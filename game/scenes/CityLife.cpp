@@ -10,10 +10,6 @@ using rexo::Vec3;
 
 namespace {
 
-float yawTowards(Vec3 from, Vec3 to) {
-    return std::atan2(to.x - from.x, to.z - from.z) * rexo::mathf::kRad2Deg;
-}
-
 // A closed loop through the corners, with extra points so that no two neighbours are more than step apart.
 std::vector<Vec3> subdivideLoop(const std::vector<Vec3>& corners, float step) {
     std::vector<Vec3> pts;

@@ -19,10 +19,6 @@ struct KindRule {
     float minDistance;  // from the dinosaur's start
 };
 
-float yawTowards(Vec3 from, Vec3 to) {
-    return std::atan2(to.x - from.x, to.z - from.z) * rexo::mathf::kRad2Deg;
-}
-
 }  // namespace
 
 void CityPlanner::addOpponents() {

@@ -1,12 +1,19 @@
 #pragma once
 // The stages of the city generator, sharing one plan, one random source and one record of occupied ground so
 // that nothing is placed on top of anything else. Used only by GenerateCity.
+#include <cmath>
 #include <vector>
 
+#include "engine/math/mathf.h"
 #include "game/scenes/CityLayout.h"
 #include "game/scenes/LayoutRandom.h"
 
 namespace game {
+
+// The yaw (degrees, 0 along +z, 90 along +x) that looks from one ground point at another.
+inline float yawTowards(rexo::Vec3 from, rexo::Vec3 to) {
+    return std::atan2(to.x - from.x, to.z - from.z) * rexo::mathf::kRad2Deg;
+}
 
 enum class BlockUse { Houses, Park, School };
 
