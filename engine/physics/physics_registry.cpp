@@ -17,21 +17,6 @@ namespace {
 
 constexpr float kFriction = 0.6f;
 
-int groupOf(int layer) {
-    return static_cast<int>(layerBit(layer));
-}
-int maskOf(int layer, bool hasShape) {
-    return hasShape ? static_cast<int>(CollisionLayers::mask(layer)) : 0;
-}
-
-Vec3 absolute(Vec3 v) {
-    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
-btTransform colliderPose(const Collider& c) {
-    return bt::pose(c.transform().transformPoint(c.center()), c.transform().rotation());
-}
-
 // Half the thinnest half-extent of a shape: a sphere that fits well inside it.
 float innerRadius(const btCollisionShape& s) {
     btVector3 lo, hi;
@@ -41,6 +26,23 @@ float innerRadius(const btCollisionShape& s) {
 }
 
 }  // namespace
+
+int PhysicsWorld::groupOf(int layer) {
+    return static_cast<int>(layerBit(layer));
+}
+
+int PhysicsWorld::maskOf(int layer, bool hasShape) {
+    return hasShape ? static_cast<int>(CollisionLayers::mask(layer)) : 0;
+}
+
+btTransform PhysicsWorld::colliderPose(const Collider& c) {
+    return bt::pose(c.transform().transformPoint(c.center()), c.transform().rotation());
+}
+
+Vec3 PhysicsWorld::shapeScale(const Collider& c) {
+    Vec3 s = c.transform().lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
 
 void PhysicsWorld::addCollider(Collider& c) {
     c.physics_ = this;
@@ -118,7 +120,7 @@ Rigidbody* PhysicsWorld::nearestBody(const Collider& c) const {
 
 void PhysicsWorld::attach(Collider& c) {
     Transform& t = c.transform();
-    c.scale_ = absolute(t.lossyScale());
+    c.scale_ = shapeScale(c);
     c.shape_ = c.makeShape(c.scale_);
     c.shape_->setUserPointer(&c);
     c.stamp_ = t.changeStamp();

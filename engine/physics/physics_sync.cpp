@@ -13,9 +13,6 @@
 namespace rexo {
 namespace {
 
-Vec3 absolute(Vec3 v) {
-    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
 bool moved(Vec3 a, Vec3 b) {
     return (a - b).sqrLength() > 1e-10f;
 }
@@ -40,12 +37,12 @@ void PhysicsWorld::syncCollider(Collider& c) {
     uint64_t stamp = t.changeStamp();
     if (stamp == c.stamp_) return;
     c.stamp_ = stamp;
-    if (moved(absolute(t.lossyScale()), c.scale_)) {
+    if (moved(shapeScale(c), c.scale_)) {
         colliderChanged(c, false);
         return;
     }
     if (c.object_) {
-        c.object_->setWorldTransform(bt::pose(t.transformPoint(c.center()), t.rotation()));
+        c.object_->setWorldTransform(colliderPose(c));
         bullet_->updateSingleAabb(c.object_.get());
         return;
     }
@@ -85,8 +82,7 @@ void PhysicsWorld::syncBody(Rigidbody& b) {
 
 void PhysicsWorld::refilter(btCollisionObject& o, int layer, bool hasShape) {
     // Bullet keeps the pairs it has already found; re-adding the object drops them and filters afresh.
-    int group = static_cast<int>(layerBit(layer));
-    int mask = hasShape ? static_cast<int>(CollisionLayers::mask(layer)) : 0;
+    int group = groupOf(layer), mask = maskOf(layer, hasShape);
     int activation = o.getActivationState();
     if (auto* body = btRigidBody::upcast(&o)) {
         bullet_->removeRigidBody(body);

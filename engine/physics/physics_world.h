@@ -27,6 +27,7 @@ class btDiscreteDynamicsWorld;
 class btDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
+class btTransform;
 
 namespace rexo {
 
@@ -80,6 +81,12 @@ class PhysicsWorld : public Subsystem {
     void rebuildBody(Rigidbody& b);
     void updateSweepRadius(Rigidbody& b);
     Rigidbody* nearestBody(const Collider& c) const;
+    // Shared with synchronisation: a layer's Bullet filter group and mask, a collider's world pose, and the
+    // world scale a collider's shape is built for.
+    static int groupOf(int layer);
+    static int maskOf(int layer, bool hasShape);
+    static btTransform colliderPose(const Collider& c);
+    static Vec3 shapeScale(const Collider& c);
 
     // Synchronisation (physics_sync.cpp).
     void syncBody(Rigidbody& b);
