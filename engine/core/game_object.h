@@ -112,6 +112,7 @@ class GameObject final : public Object {
     bool active_ = true;
     bool survives_ = false;
     bool destroyQueued_ = false;
+    bool buildQueued_ = false;
     int sceneId_ = 0;
     size_t worldIndex_ = 0;
     Transform* transform_ = nullptr;

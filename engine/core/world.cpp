@@ -89,13 +89,22 @@ void World::endBuild() {
     if (--buildDepth_ > 0) return;
     // Refreshing may create more objects (Awake builds children); those join the list.
     for (size_t i = 0; i < pendingBuild_.size(); ++i)
-        if (GameObject* go = pendingBuild_[i].get()) refreshSubtree(*go);
+        if (GameObject* go = pendingBuild_[i].get()) {
+            go->buildQueued_ = false;
+            refreshSubtree(*go);
+        }
     pendingBuild_.clear();
+}
+
+void World::queueForBuild(GameObject& go) {
+    if (go.buildQueued_) return;
+    go.buildQueued_ = true;
+    pendingBuild_.emplace_back(go);
 }
 
 void World::onComponentAttached(Component& c) {
     if (buildDepth_ > 0) {
-        pendingBuild_.push_back(Ref<GameObject>(c.gameObject()));
+        queueForBuild(c.gameObject());
         return;
     }
     refreshComponent(c);
@@ -109,7 +118,7 @@ void World::onEnabledChanged(Component& c) {
 void World::refreshSubtree(GameObject& go) {
     if (tearingDown_) return;
     if (buildDepth_ > 0) {
-        pendingBuild_.push_back(Ref<GameObject>(go));
+        queueForBuild(go);
         return;
     }
     Ref<GameObject> self(go);

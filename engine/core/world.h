@@ -120,6 +120,8 @@ class World {
 
     void addSubsystem(std::type_index type, std::unique_ptr<Subsystem> s);
     void endBuild();
+    // Each object waits at most once for the build to end.
+    void queueForBuild(GameObject& go);
     void refreshSubtree(GameObject& go);
     void refreshComponent(Component& c);
     void setLive(Component& c, bool live);
