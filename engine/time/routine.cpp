@@ -114,14 +114,15 @@ void RoutineScheduler::run(const Clock& clock) {
     running_ = true;
     size_t count = entries_.size();  // routines started during this pass wait for the next one
     for (size_t i = 0; i < count; ++i) {
-        Entry e = entries_[i];
-        RoutineState& s = *e.state;
+        RoutineState& s = *entries_[i].state;
         if (s.finished || s.stopped) continue;
         if (!Object::resolve(s.ownerSlot, s.ownerGeneration)) {
             s.stopped = true;
             continue;
         }
-        if (due(s, clock)) resume(e);
+        if (!due(s, clock)) continue;
+        Entry e = entries_[i];  // a copy: the routine may start others and grow the list
+        resume(e);
     }
     for (Entry& e : entries_)
         if (e.state->finished || e.state->stopped) {
