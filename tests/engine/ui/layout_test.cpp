@@ -134,5 +134,28 @@ TEST(TextLayout, SpansColourTheirGlyphsAndOutlinesReachTheMesh) {
     EXPECT_EQ(m.vertices()[0].field, 1);
 }
 
+TEST(TextLayout, ADrawnTextFollowsLaterChangesToItsContentSizeAndBox) {
+    Text t;
+    t.text = "ab";
+    t.align = TextAlign::UpperLeft;
+    Rect box{{0, 0}, {400, 100}};
+    auto draw = [&] {
+        UiMesh m;
+        t.populate(m, box);
+        return m.vertices();
+    };
+    Vec2 start = draw().at(0).position;
+    EXPECT_EQ(draw().at(0).position, start);  // drawn again unchanged
+
+    t.text = "abc";
+    EXPECT_EQ(draw().size(), 3u * 6u);
+    float width = draw()[1].position.x - draw()[0].position.x;
+    t.fontSize *= 2;
+    EXPECT_NEAR(draw()[1].position.x - draw()[0].position.x, width * 2, 1e-3);
+    Vec2 before = draw()[0].position;
+    box.min = {-50, 0};
+    EXPECT_NEAR(draw()[0].position.x, before.x - 50, 1e-3);
+}
+
 }  // namespace
 }  // namespace rexo
