@@ -134,6 +134,11 @@ void Input::applyPointer(const InputEvent& e) {
     if (e.type == T::PointerUp) it->released = true;
 }
 
+bool Input::anyKeyHeld() const {
+    // Index 0 is Key::None.
+    return std::any_of(keys_.begin() + 1, keys_.end(), [](const ButtonState& b) { return b.held; });
+}
+
 int Input::freeFingerId() const {
     for (int id = 0;; ++id)
         if (std::none_of(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; }))

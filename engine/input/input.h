@@ -58,6 +58,7 @@ class Input final : public Subsystem {
     bool key(Key k) const { return keys_[index(k)].held; }
     bool keyDown(Key k) const { return keys_[index(k)].downAt(frame_); }
     bool keyUp(Key k) const { return keys_[index(k)].upAt(frame_); }
+    bool anyKeyHeld() const;
     bool anyKeyDown() const { return anyKeyDown_ == frame_; }
     // The back key: Escape (the device back button arrives as Escape) or the pad's Back button.
     bool backPressed() const { return keyDown(Key::Escape) || gamepadButtonDown(GamepadButton::Back); }

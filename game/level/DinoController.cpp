@@ -43,15 +43,9 @@ std::string number(float v) {
     return std::string(buffer, end);
 }
 
-bool anyKeyHeld(const Input& in) {
-    for (int k = 1; k < static_cast<int>(Key::Count); ++k)
-        if (in.key(static_cast<Key>(k))) return true;
-    return false;
-}
-
 bool anyInputHeld(const Input& in) {
     return in.touchCount() > 0 || in.mouseButton(0) || in.mouseButton(1) || in.mouseButton(2) ||
-           anyKeyHeld(in);
+           in.anyKeyHeld();
 }
 
 // An index into a scene list; a damaged store can hold any number, which falls back to the first entry.
