@@ -1,6 +1,7 @@
 // rexopolis: the window app and the headless runner.
 #include <SDL2/SDL_events.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,9 +84,15 @@ int run(const Options& opt) {
     auto storeFile = installStore(opt);
     const Settings& settings = Settings::global();
 
-    std::unique_ptr<Window> window = openWindow(opt, opt.headless || !displayAvailable());
+    bool headless = opt.headless || !displayAvailable();
+    // A headless run that wants no picture draws nothing, so it opens no GL context either.
+    std::unique_ptr<Window> window;
+    if (!headless || !opt.screenshot.empty())
+        window = openWindow(opt, headless);
+    else
+        Screen::setSize(settings.getInt("window.width", 1280), settings.getInt("window.height", 720));
     // A window that could not open leaves a run without drawing, which ends like a headless one.
-    bool headless = !window || window->headless();
+    headless = !window || window->headless();
     float frameTime = settings.getFloat("headless.frame_time", 1.0f / 60.0f);
     if (headless) Random::seed(static_cast<uint32_t>(settings.getInt("headless.seed", 12345)));
 
@@ -107,7 +114,7 @@ int run(const Options& opt) {
     float inf = std::numeric_limits<float>::infinity();
     float seconds = opt.seconds.value_or(opt.frames || !headless || endAfterShot || botRange ? inf : 10.0f);
     bool shotWritten = false;
-    int frames = 0;
+    int frames = 0, drawn = 0;
     auto last = std::chrono::steady_clock::now();
     while ((!opt.frames || frames < *opt.frames) && world.clock().unscaledTime() < seconds - 1e-6) {
         if (window) {
@@ -116,24 +123,30 @@ int run(const Options& opt) {
         }
         input.setSurfaceSize(Screen::width(), Screen::height());
         auto now = std::chrono::steady_clock::now();
-        float realDt = std::chrono::duration<float>(now - last).count();
+        float dt = headless ? frameTime : std::chrono::duration<float>(now - last).count();
         last = now;
-        world.frame(headless ? frameTime : realDt);
+        float shotTime = world.clock().unscaledTime() + std::min(dt, Clock::kMaxFrameTime);
+        bool shotDue = wantShot && shotTime >= opt.screenshotAt - 1e-6;
+        // A window shows every frame; a headless run draws only the one whose picture is wanted.
+        world.setDrawing(!headless || shotDue);
+        world.frame(dt);
         ++frames;
-        if (wantShot && world.clock().unscaledTime() >= opt.screenshotAt - 1e-6) {
+        drawn += world.drawing() && Screen::hasGraphics();
+        if (shotDue) {
             wantShot = false;
             shotWritten = saveScreenshot(opt.screenshot);
             if (endAfterShot) break;
         }
         if (autoplay && autoplay->Finished()) break;
-        if (window) window->swap();
+        if (window && world.drawing()) window->swap();
     }
     if (autoplay) std::printf("%s\n", autoplay->Summary().c_str());
     if (wantShot) log::error("app", "the run ended before --at " + std::to_string(opt.screenshotAt) + " s");
     std::printf(
-        "{\"mode\":\"%s\",\"frames\":%d,\"seconds\":%.2f,\"scene\":\"%s\",\"objects\":%zu,\"store\":\"%s\","
+        "{\"mode\":\"%s\",\"frames\":%d,\"drawn\":%d,\"seconds\":%.2f,\"scene\":\"%s\",\"objects\":%zu,"
+        "\"store\":\"%s\","
         "\"graphics\":%s}\n",
-        headless ? "headless" : "window", frames, world.clock().unscaledTime(),
+        headless ? "headless" : "window", frames, drawn, world.clock().unscaledTime(),
         world.scenes().activeName().c_str(), world.objectCount(), storeFile.c_str(),
         Screen::hasGraphics() ? "true" : "false");
     return opt.screenshot.empty() || shotWritten ? 0 : 1;

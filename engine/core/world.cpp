@@ -207,7 +207,8 @@ void World::frame(float realDt) {
     routines_.run(clock_);
     forEachUpdater([](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterLateUpdate(*this);
-    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
+    if (drawing_)
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
     flushDestroys();
     scenes_->endOfFrame();
     compact();

@@ -4,7 +4,7 @@
 //   fixed steps (FixedUpdate, then each subsystem's fixedStep: physics and its contact events)
 //   -> Start of new behaviours -> Update -> subsystems' afterUpdate (animation)
 //   -> due timed calls, then due routines -> LateUpdate -> subsystems' afterLateUpdate (tweens)
-//   -> subsystems' render -> due destructions -> a pending scene change.
+//   -> subsystems' render (skipped while drawing is off) -> due destructions -> a pending scene change.
 //
 // Objects made inside a BuildScope (scene builders, templates) are awoken when the outermost scope ends, so
 // that builders can fill in fields before Awake runs.
@@ -86,6 +86,10 @@ class World {
     void frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) frame(dt);
     }
+    // Drawing off skips the render hooks: the game runs the same, only no picture is made. Headless runs
+    // switch it on just for the frames whose picture is wanted.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
     // Runs frames of dt until at least the given scaled or unscaled seconds have passed.
     void runFor(float seconds, float dt = 1.0f / 60.0f);
 
@@ -150,6 +154,7 @@ class World {
     int buildDepth_ = 0;
     int sceneId_ = 1;
     bool tearingDown_ = false;
+    bool drawing_ = true;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
 };

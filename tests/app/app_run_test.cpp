@@ -86,13 +86,20 @@ TEST_F(AppRun, ScreenshotRunKeepsGoingToItsStopCondition) {
     RunResult r = run("--headless --set window.width=320 --set window.height=180 --screenshot " +
                       shot.string() + " --at 0.25 --frames 40");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("\"frames\":40,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"frames\":40,\"drawn\":1,"), std::string::npos)
+        << "only the picture's frame is drawn: " << r.out;
     EXPECT_TRUE(fs::exists(shot));
     RunResult late =
         run("--headless --set window.width=320 --set window.height=180 --seconds 0.2 --screenshot " +
             (dir / "late.png").string() + " --at 1");
     EXPECT_EQ(late.status, 1) << "the run ended before the picture was due";
     EXPECT_FALSE(fs::exists(dir / "late.png"));
+}
+
+TEST_F(AppRun, HeadlessRunWithoutAPictureDrawsNothing) {
+    RunResult r = run("--headless --frames 30");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"frames\":30,\"drawn\":0,"), std::string::npos) << r.out;
 }
 
 TEST_F(AppRun, WithoutAnyGlTheGameStillRuns) {
