@@ -8,7 +8,7 @@ PACKAGES=(
   libbullet-dev librecast-dev
   libpugixml-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core fonts-comfortaa
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 
 missing=()

@@ -34,4 +34,15 @@ fs::path assetDir() {
     return fs::path(REXO_SOURCE_DIR) / "data";
 }
 
+std::string expand(std::string_view value) {
+    constexpr std::string_view kAssets = "{assets}";
+    std::string out(value);
+    for (size_t at = out.find(kAssets); at != std::string::npos; at = out.find(kAssets, at)) {
+        const std::string dir = assetDir().string();
+        out.replace(at, kAssets.size(), dir);
+        at += dir.size();
+    }
+    return out;
+}
+
 }  // namespace rexo::paths

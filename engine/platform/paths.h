@@ -1,6 +1,8 @@
 #pragma once
 // Where things live: the user's data folder (the store) and the shipped data folder (data/).
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace rexo::paths {
 
@@ -10,5 +12,7 @@ void setUserDataDir(std::filesystem::path dir);
 // The shipped data folder: $REXO_DATA_DIR, data/ beside the executable's parent, else the source tree's.
 std::filesystem::path assetDir();
 void setExecutablePath(const std::filesystem::path& exe);
+// Replaces "{assets}" in a setting's value by the shipped data folder, so that settings can name files of it.
+std::string expand(std::string_view value);
 
 }  // namespace rexo::paths
