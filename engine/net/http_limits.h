@@ -18,7 +18,8 @@ struct HttpLimits {
     // Configuration files, location answers: "net.connect_timeout_ms", "net.text_timeout_ms",
     // "net.text_max_bytes", "net.max_redirects", "net.file_root".
     static HttpLimits text();
-    // Pictures: the same, with "net.picture_timeout_ms" and "net.picture_max_bytes".
+    // Pictures: the same, with "net.picture_timeout_ms" and "net.picture_max_bytes", and never from files:
+    // their addresses come from the remote configuration, which may name only http and https.
     static HttpLimits picture();
 };
 

@@ -242,6 +242,7 @@ TEST(NetLimits, ShippedLimitsAndTheirSettings) {
     EXPECT_EQ(text.totalTimeoutMs, 1500);
     EXPECT_FALSE(text.fileRoot.string().starts_with("{assets}"));
     EXPECT_TRUE(text.fileRoot.string().ends_with("/config"));
+    EXPECT_TRUE(HttpLimits::picture().fileRoot.empty());
     s.set("net.text_timeout_ms", "");
     s.set("net.file_root", "");
 }
