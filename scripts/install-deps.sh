@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs. Does nothing when all are present.
+# Installs the Debian packages the project needs, and any extra ones named as arguments (scripts/fuzz.sh
+# asks for clang that way). Does nothing when all are present.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   libpugixml-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core fonts-comfortaa
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  "$@"
 )
 
 missing=()

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "engine/nav/nav_tile_builder.h"
+#include "engine/nav/nav_tile_check.h"
 
 namespace rexo {
 namespace {
@@ -108,26 +110,52 @@ bool NavMesh::save(const std::filesystem::path& file) const {
     return !ec;
 }
 
-std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file) {
+std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file, std::string* why) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) {
+        if (why) *why = "it cannot be read";
+        return nullptr;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return fromBytes(bytes, why);
+}
+
+std::unique_ptr<NavMesh> NavMesh::fromBytes(std::string_view bytes, std::string* why) {
+    auto fail = [why](const char* reason) {
+        if (why) *why = reason;
+        return nullptr;
+    };
     FileHeader header;
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!in || header.magic != kMagic || header.format != kFormat || header.tiles < 0) return nullptr;
+    if (bytes.size() < sizeof header) return fail("it is shorter than its header");
+    std::memcpy(&header, bytes.data(), sizeof header);
+    bytes.remove_prefix(sizeof header);
+    if (header.magic != kMagic || header.format != kFormat) return fail("it is not a mesh of this format");
+    if (!navParamsSound(header.params, why)) return nullptr;
+    if (header.tiles < 0 || header.tiles > header.params.maxTiles || !std::isfinite(header.surfaceOffset))
+        return fail("its tile count or surface offset is out of range");
     dtNavMesh* raw = emptyMesh(header.params);
-    if (!raw) return nullptr;
+    if (!raw) return fail("Detour refused its parameters");
     std::unique_ptr<NavMesh> mesh(new NavMesh(raw, header.surfaceOffset));
     for (int i = 0; i < header.tiles; ++i) {
         int32_t size = 0;
-        in.read(reinterpret_cast<char*>(&size), sizeof size);
-        if (!in || size <= 0 || size > (64 << 20)) return nullptr;
+        if (bytes.size() < sizeof size) return fail("it ends before its last tile");
+        std::memcpy(&size, bytes.data(), sizeof size);
+        bytes.remove_prefix(sizeof size);
+        if (size <= 0 || static_cast<size_t>(size) > bytes.size())
+            return fail("a tile's size is out of range");
         auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
-        in.read(reinterpret_cast<char*>(data), size);
-        if (!in || dtStatusFailed(raw->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        std::memcpy(data, bytes.data(), size);
+        bytes.remove_prefix(size);
+        if (!navTileSound(data, size, header.params, why)) {
             dtFree(data);
             return nullptr;
         }
+        if (dtStatusFailed(raw->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return fail("Detour refused a tile (two at one place?)");
+        }
     }
+    if (!bytes.empty()) return fail("it has bytes after its last tile");
     return mesh;
 }
 

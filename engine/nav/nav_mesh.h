@@ -3,6 +3,8 @@
 // load a bake saved earlier; the Navigation subsystem holds the one agents walk on.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/nav/nav_geometry.h"
 
@@ -36,8 +38,10 @@ class NavMesh {
 
     // Null when the geometry holds nothing walkable.
     static std::unique_ptr<NavMesh> bake(const NavGeometry& geometry, const NavBakeSettings& settings = {});
-    // Null when the file is missing or not a mesh of this format.
-    static std::unique_ptr<NavMesh> load(const std::filesystem::path& file);
+    // Null when the file is missing or not a sound mesh of this format (the reason in why, if given).
+    static std::unique_ptr<NavMesh> load(const std::filesystem::path& file, std::string* why = nullptr);
+    // The same for the bytes of such a file; every count and index is checked before Detour reads it.
+    static std::unique_ptr<NavMesh> fromBytes(std::string_view bytes, std::string* why = nullptr);
     bool save(const std::filesystem::path& file) const;
 
     // The nearest point of the areas in mask within maxDistance of position; false when there is none.

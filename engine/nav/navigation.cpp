@@ -69,13 +69,16 @@ bool Navigation::build(const NavGeometry& geometry, const NavBakeSettings& setti
     auto start = std::chrono::steady_clock::now();
     std::filesystem::path file =
         cacheDir.empty() ? std::filesystem::path{} : cacheFile(cacheDir, geometry, settings);
-    if (!file.empty()) {
-        if (auto cached = NavMesh::load(file)) {
+    if (!file.empty() && std::filesystem::exists(file)) {
+        std::string why;
+        if (auto cached = NavMesh::load(file, &why)) {
             setMesh(std::move(cached));
             log::info("nav",
                       "loaded " + file.string() + " in " + std::to_string(millisecondsSince(start)) + " ms");
             return true;
         }
+        log::warn("nav",
+                  "the navigation cache " + file.string() + " is damaged (" + why + "); baking it again");
     }
     auto baked = NavMesh::bake(geometry, settings);
     if (!baked) {

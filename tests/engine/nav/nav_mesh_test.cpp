@@ -1,7 +1,13 @@
 #include "engine/nav/nav_mesh.h"
 
+#include <DetourNavMesh.h>
 #include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_area.h"
@@ -100,6 +106,68 @@ TEST_F(NavMeshTest, BakeIsCachedAndADamagedCacheIsBakedAgain) {
     ASSERT_TRUE(nav().build(map, {}, dir));
     EXPECT_EQ(nav().mesh()->polygonCount(), polygons);
     EXPECT_NE(NavMesh::load(file), nullptr);  // written again
+    std::filesystem::remove_all(dir);
+}
+
+// Cache bytes: the file header (44 bytes: magic, format, mesh parameters, surface offset, tile count), then
+// per tile its size and its Detour data.
+constexpr size_t kTileCountAt = 40, kFirstTileAt = 48;
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <class T>
+void patch(std::string& bytes, size_t at, T value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+TEST_F(NavMeshTest, DamagedCacheCountsAndIndicesAreRefusedBeforeDetourSeesThem) {
+    auto dir = std::filesystem::temp_directory_path() / ("rexo_nav_damage_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    NavGeometry map = testMap();
+    ASSERT_TRUE(nav().build(map, {}, dir));
+    auto file = Navigation::cacheFile(dir, map, {});
+    const std::string sound = fileBytes(file);
+    ASSERT_NE(NavMesh::fromBytes(sound), nullptr);
+    dtMeshHeader tile;
+    std::memcpy(&tile, sound.data() + kFirstTileAt, sizeof tile);
+    // The first polygon's first vertex index, just past the header and the vertices.
+    size_t firstPolyVert =
+        kFirstTileAt + ((sizeof(dtMeshHeader) + 3) & ~3u) + 12 * tile.vertCount + offsetof(dtPoly, verts);
+
+    const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages = {
+        {"polygon count",
+         [](std::string& b) { patch<int32_t>(b, kFirstTileAt + offsetof(dtMeshHeader, polyCount), 60000); }},
+        {"vertex count",
+         [](std::string& b) {
+             patch<int32_t>(b, kFirstTileAt + offsetof(dtMeshHeader, vertCount), 1 << 20);
+         }},
+        {"link count",
+         [](std::string& b) { patch<int32_t>(b, kFirstTileAt + offsetof(dtMeshHeader, maxLinkCount), -5); }},
+        {"tile count", [](std::string& b) { patch<int32_t>(b, kTileCountAt, 1 << 30); }},
+        {"tile capacity", [](std::string& b) { patch<int32_t>(b, 28, 1 << 30); }},
+        {"vertex index", [&](std::string& b) { patch<uint16_t>(b, firstPolyVert, 0xfff0); }},
+        {"tile bounds",
+         [](std::string& b) { patch<float>(b, kFirstTileAt + offsetof(dtMeshHeader, bmax), NAN); }},
+        {"truncated", [](std::string& b) { b.resize(b.size() - 7); }},
+        {"trailing bytes", [](std::string& b) { b += "xyz"; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        std::string bytes = sound;
+        damage(bytes);
+        std::string why;
+        EXPECT_EQ(NavMesh::fromBytes(bytes, &why), nullptr) << what;
+        EXPECT_FALSE(why.empty()) << what;
+    }
+
+    // A damaged cache on disk is baked again and written over.
+    std::string bytes = sound;
+    patch<int32_t>(bytes, kFirstTileAt + offsetof(dtMeshHeader, polyCount), 60000);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_TRUE(nav().build(map, {}, dir));
+    EXPECT_EQ(fileBytes(file), sound);
     std::filesystem::remove_all(dir);
 }
 

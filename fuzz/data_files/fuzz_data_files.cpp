@@ -1,0 +1,16 @@
+// The shipped data files (level table, dinosaur catalogue): the same text is offered to each parser.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/scenes/DinoCatalogue.h"
+#include "game/scenes/LevelTable.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string why;
+    if (auto levels = game::LevelTable::Parse(text, &why))
+        for (const game::LevelDefinition& level : levels->levels()) (void)level.mission.total();
+    game::DinoCatalogue::Parse(text, &why);
+    return 0;
+}

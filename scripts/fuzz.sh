@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang (ASan+UBSan) and runs them.
+#   ./scripts/fuzz.sh                   every target for 60 s
+#   ./scripts/fuzz.sh NAME [SECONDS]    one target (NAME "all" for every target, one after the other)
+#   ./scripts/fuzz.sh --replay [NAME]   each target once over its seeds, then stop (a quick regression run)
+# Inputs found are kept in build-fuzz/corpus/NAME (the seeds in fuzz/NAME/corpus are only read); a crash, hang
+# or memory blow-up is written to build-fuzz/crashes/NAME/ and fails the run. Each run ends with libFuzzer's
+# figures (executions, coverage, peak memory).
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$ROOT/build-fuzz"
+
+replay=0
+if [ "${1:-}" = "--replay" ]; then
+  replay=1
+  shift
+fi
+name="${1:-all}"
+seconds="${2:-60}"
+
+"$ROOT/scripts/install-deps.sh" clang libclang-rt-14-dev
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREXO_FUZZ=ON \
+  -DREXO_TESTS=OFF -DREXO_BENCH=OFF >/dev/null
+
+if [ "$name" = "all" ]; then
+  names=($(cd "$ROOT/fuzz" && for d in */; do [ -f "$d/fuzz_${d%/}.cpp" ] && echo "${d%/}"; done))
+else
+  names=("$name")
+fi
+cmake --build "$BUILD" -j"$(nproc)" --target "${names[@]/#/fuzz_}"
+
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+status=0
+for n in "${names[@]}"; do
+  seeds="$ROOT/fuzz/$n/corpus"
+  args=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
+  [ -f "$ROOT/fuzz/$n/$n.dict" ] && args+=(-dict="$ROOT/fuzz/$n/$n.dict")
+  echo "== $n"
+  if [ "$replay" = 1 ]; then
+    "$BUILD/fuzz/fuzz_$n" "${args[@]}" -runs=0 "$seeds" || status=1
+  else
+    mkdir -p "$BUILD/corpus/$n" "$BUILD/crashes/$n"
+    "$BUILD/fuzz/fuzz_$n" "${args[@]}" -max_total_time="$seconds" -artifact_prefix="$BUILD/crashes/$n/" \
+      "$BUILD/corpus/$n" "$seeds" || status=1
+  fi
+done
+exit $status
