@@ -56,13 +56,28 @@ void loadSettings(const Options& opt) {
     log::setEnabled(settings.getBool("debug.log", true));
 }
 
-// Opens the progress store in the user's data folder (or --data-dir) and returns its file.
-std::filesystem::path installStore(const Options& opt) {
+// Opens the progress store in the user's data folder (or --data-dir); the store stays installed in Prefs.
+const rexo::SqliteStore& installStore(const Options& opt) {
     using namespace rexo;
     if (!opt.dataDir.empty()) paths::setUserDataDir(opt.dataDir);
     auto file = paths::userDataDir() / Settings::global().getString("app.store_file", "progress.db");
-    Prefs::install(std::make_unique<SqliteStore>(file));
-    return file;
+    auto store = std::make_unique<SqliteStore>(file);
+    const SqliteStore& installed = *store;
+    Prefs::install(std::move(store));
+    return installed;
+}
+
+// The fixed frame time of headless runs; a bad value in the settings file is reported and replaced (a bad
+// --set value never gets here).
+float headlessFrameTime() {
+    constexpr float kDefault = 1.0f / 60.0f;
+    const rexo::Settings& settings = rexo::Settings::global();
+    if (!settings.has(kFrameTimeKey)) return kDefault;
+    std::string text = settings.getString(kFrameTimeKey);
+    if (auto v = ParseFrameTime(text)) return *v;
+    rexo::log::error("settings", std::string(kFrameTimeKey) + " is " + text + " but " + kFrameTimeNeeds +
+                                     "; using 1/60 s");
+    return kDefault;
 }
 
 // Boots the game (or the demo scene) and applies --dino, --level and the bot's first level.
@@ -81,7 +96,7 @@ void startGame(rexo::World& world, const Options& opt, bool bot) {
 int run(const Options& opt) {
     using namespace rexo;
     loadSettings(opt);
-    auto storeFile = installStore(opt);
+    const SqliteStore& store = installStore(opt);
     const Settings& settings = Settings::global();
 
     bool headless = opt.headless || !displayAvailable();
@@ -93,7 +108,7 @@ int run(const Options& opt) {
         Screen::setSize(settings.getInt("window.width", 1280), settings.getInt("window.height", 720));
     // A window that could not open leaves a run without drawing, which ends like a headless one.
     headless = !window || window->headless();
-    float frameTime = settings.getFloat("headless.frame_time", 1.0f / 60.0f);
+    float frameTime = headlessFrameTime();
     if (headless) Random::seed(static_cast<uint32_t>(settings.getInt("headless.seed", 12345)));
 
     World world;
@@ -142,13 +157,15 @@ int run(const Options& opt) {
     }
     if (autoplay) std::printf("%s\n", autoplay->Summary().c_str());
     if (wantShot) log::error("app", "the run ended before --at " + std::to_string(opt.screenshotAt) + " s");
+    if (!store.saving())
+        std::fprintf(stderr, "rexopolis: this run's progress was not saved (%s: %s)\n", store.file().c_str(),
+                     store.problem().c_str());
     std::printf(
         "{\"mode\":\"%s\",\"frames\":%d,\"drawn\":%d,\"seconds\":%.2f,\"scene\":\"%s\",\"objects\":%zu,"
-        "\"store\":\"%s\","
-        "\"graphics\":%s}\n",
+        "\"store\":\"%s\",\"saved\":%s,\"graphics\":%s}\n",
         headless ? "headless" : "window", frames, drawn, world.clock().unscaledTime(),
-        world.scenes().activeName().c_str(), world.objectCount(), storeFile.c_str(),
-        Screen::hasGraphics() ? "true" : "false");
+        world.scenes().activeName().c_str(), world.objectCount(), store.file().c_str(),
+        store.saving() ? "true" : "false", Screen::hasGraphics() ? "true" : "false");
     return opt.screenshot.empty() || shotWritten ? 0 : 1;
 }
 

@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <type_traits>
@@ -8,16 +10,19 @@
 namespace {
 bool parseFloat(const char* s, float& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtof(s, &end);
-    return end && *end == '\0' && end != s;
+    return end && *end == '\0' && end != s && errno == 0 && std::isfinite(out);
 }
 bool parseInt(const char* s, int& out) {
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(s, &end, 10);
+    if (!end || *end != '\0' || end == s || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
     out = static_cast<int>(v);
-    return end && *end == '\0' && end != s;
+    return true;
 }
-// A number in [lo, hi], or nothing when the text is missing, malformed or out of range.
+// A number in [lo, hi], or nothing when the text is missing, malformed, not finite or out of range.
 template <class T>
 std::optional<T> number(const char* s, T lo, T hi) {
     T v{};
@@ -26,10 +31,14 @@ std::optional<T> number(const char* s, T lo, T hi) {
         ok = s && parseFloat(s, v);
     else
         ok = s && parseInt(s, v);
-    if (!ok || v < lo || v > hi) return std::nullopt;
+    if (!ok || !(v >= lo && v <= hi)) return std::nullopt;
     return v;
 }
 }  // namespace
+
+std::optional<float> ParseFrameTime(const std::string& text) {
+    return number(text.c_str(), 0.001f, 0.25f);
+}
 
 const char* UsageText() {
     return "usage: rexopolis [options]\n"
@@ -80,9 +89,17 @@ Options ParseOptions(int argc, char** argv) {
             else
                 fail("--frames needs a whole number");
         } else if (a == "--data-dir") {
-            if (const char* s = next()) o.dataDir = s;
+            const char* s = next();
+            if (s && *s)
+                o.dataDir = s;
+            else
+                fail("--data-dir needs a folder");
         } else if (a == "--screenshot") {
-            if (const char* s = next()) o.screenshot = s;
+            const char* s = next();
+            if (s && *s)
+                o.screenshot = s;
+            else
+                fail("--screenshot needs a file name");
         } else if (a == "--at") {
             if (auto v = number(next(), 0.0f, 1e9f))
                 o.screenshotAt = *v;
@@ -117,6 +134,8 @@ Options ParseOptions(int argc, char** argv) {
             size_t eq = kv.find('=');
             if (eq == std::string_view::npos || eq == 0)
                 fail("--set needs KEY=VALUE");
+            else if (kv.substr(0, eq) == kFrameTimeKey && !ParseFrameTime(std::string(kv.substr(eq + 1))))
+                fail(std::string("--set ") + kFrameTimeKey + " " + kFrameTimeNeeds);
             else
                 o.settings.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
         } else if (a == "--help" || a == "-h") {

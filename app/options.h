@@ -24,4 +24,8 @@ struct Options {
 };
 
 Options ParseOptions(int argc, char** argv);
+// The fixed frame time of headless runs from its setting's text: seconds in [0.001, 0.25], or nothing.
+std::optional<float> ParseFrameTime(const std::string& text);
+inline constexpr const char* kFrameTimeKey = "headless.frame_time";
+inline constexpr const char* kFrameTimeNeeds = "needs a frame time of 0.001 to 0.25 seconds";
 const char* UsageText();

@@ -37,6 +37,7 @@ for n in "${names[@]}"; do
   seeds="$ROOT/fuzz/$n/corpus"
   args=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
   [ -f "$ROOT/fuzz/$n/$n.dict" ] && args+=(-dict="$ROOT/fuzz/$n/$n.dict")
+  [ -f "$ROOT/fuzz/$n/options" ] && args+=($(cat "$ROOT/fuzz/$n/options"))
   echo "== $n"
   if [ "$replay" = 1 ]; then
     "$BUILD/fuzz/fuzz_$n" "${args[@]}" -runs=0 "$seeds" || status=1

@@ -2,6 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/platform/log.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/screen.h"
@@ -11,6 +16,26 @@
 #include <stb_image_write.h>
 
 namespace rexo {
+namespace {
+
+// Writes the bytes to a partial file beside `file` and renames it into place once every byte is on disk, so a
+// full disk leaves no truncated picture behind.
+bool writeWhole(const std::filesystem::path& file, const unsigned char* bytes, size_t size) {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    FILE* out = std::fopen(partial.c_str(), "wb");
+    bool ok = out && std::fwrite(bytes, 1, size, out) == size;
+    ok = out && std::fclose(out) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(partial, file, ec);
+    if (ok && !ec) return true;
+    std::string why = ec ? ec.message() : std::strerror(errno);
+    std::filesystem::remove(partial, ec);
+    log::error("render", "cannot write " + file.string() + ": " + why);
+    return false;
+}
+
+}  // namespace
 
 std::vector<uint8_t> readPixels(unsigned framebuffer, int x, int y, int width, int height) {
     if (gl::currentContext() == 0 || width <= 0 || height <= 0) return {};
@@ -36,11 +61,12 @@ bool writePng(const std::filesystem::path& file, int width, int height, const st
         std::copy(src, src + row, flipped.begin() + static_cast<long>(row * y));
     }
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    if (!stbi_write_png(file.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
-        log::error("render", "cannot write " + file.string());
-        return false;
-    }
-    return true;
+    int length = 0;
+    unsigned char* png =
+        stbi_write_png_to_mem(flipped.data(), static_cast<int>(row), width, height, 4, &length);
+    bool written = png && writeWhole(file, png, static_cast<size_t>(length));
+    std::free(png);
+    return written;
 }
 
 bool saveScreenshot(const std::filesystem::path& file) {

@@ -1,10 +1,17 @@
 #pragma once
 // The store on disk: one SQLite file in WAL mode with synchronous=NORMAL, each write its own committed
-// transaction, so a crash of the game never loses a write that returned. A file that cannot be opened or
-// fails its integrity check is renamed aside (with a log line) and a fresh store is started in its place.
+// transaction, so a crash of the game never loses a write that returned.
+//
+// Only a file that SQLite reports as not a database, or that fails its integrity check, is damaged: it is
+// renamed aside (with a log line) and a fresh store is started in its place. Any other failure (a full disk,
+// a lock held by another process, a folder that cannot be written, a write failing later) keeps the file as
+// it is and switches the store to memory for the rest of the run: progress still counts, nothing is saved.
+#include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "engine/store/kv_store.h"
+#include "engine/store/memory_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,7 +20,8 @@ namespace rexo {
 
 class SqliteStore final : public KeyValueStore {
   public:
-    explicit SqliteStore(std::filesystem::path file);
+    explicit SqliteStore(std::filesystem::path file,
+                         std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(2000));
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -28,16 +36,25 @@ class SqliteStore final : public KeyValueStore {
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& setAside() const { return setAside_; }
+    // False once the store keeps its values in memory only; problem() then says why.
+    bool saving() const { return db_ != nullptr; }
+    const std::string& problem() const { return problem_; }
 
   private:
-    bool open();
+    enum class Opened { Ok, Damaged, Unusable };
+    Opened open();
+    Opened failure(const char* what);
     void close();
-    void moveAside(const char* reason);
+    bool moveAside();
+    void keepInMemory(const std::string& reason);
     sqlite3_stmt* prepare(const char* sql) const;
-    bool write(sqlite3_stmt* st, const char* what);
+    bool write(sqlite3_stmt* st);
 
     std::filesystem::path file_;
+    std::chrono::milliseconds busyTimeout_;
     std::filesystem::path setAside_;
+    std::string problem_;
+    MemoryStore memory_;  // the values once the file is not used
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* setInt_ = nullptr;

@@ -5,7 +5,8 @@
 namespace rexo {
 
 void Clock::beginFrame(float realDt) {
-    realDt = std::clamp(realDt, 0.0f, kMaxFrameTime);
+    // NaN and negative frame times count as none.
+    realDt = realDt > 0 ? std::min(realDt, kMaxFrameTime) : 0.0f;
     unscaledDeltaTime_ = realDt;
     unscaledTime_ += realDt;
     deltaTime_ = realDt * timeScale_;

@@ -17,7 +17,7 @@ class Clock {
     double fixedTime() const { return fixedTime_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     float timeScale() const { return timeScale_; }
-    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    void setTimeScale(float s) { timeScale_ = s > 0 ? s : 0; }  // NaN and negatives freeze
     uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 

@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/log.h"
 #include "game/scenes/DinoCatalogue.h"
 #include "game/scenes/LevelTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (rexo::log::setEnabled(false), true);
+    (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string why;
     if (auto levels = game::LevelTable::Parse(text, &why))

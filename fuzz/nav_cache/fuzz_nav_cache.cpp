@@ -3,8 +3,11 @@
 #include <string_view>
 
 #include "engine/nav/nav_mesh.h"
+#include "engine/platform/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (rexo::log::setEnabled(false), true);
+    (void)quiet;
     auto mesh = rexo::NavMesh::fromBytes({reinterpret_cast<const char*>(data), size});
     if (!mesh) return 0;
     mesh->polygonCount();

@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/platform/log.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (rexo::log::setEnabled(false), true);
+    (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     rexo::StyledText styled = rexo::parseRichText(text);
     if (styled.chars.size() != styled.colors.size()) __builtin_trap();

@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (rexo::log::setEnabled(false), true);
+    (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     rexo::Settings settings;
     settings.loadJson(text, "fuzz");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/log.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/state/FirstRunInit.h"
@@ -91,6 +92,8 @@ void writeRows(const std::filesystem::path& file, Reader& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (rexo::log::setEnabled(false), true);
+    (void)quiet;
     static const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("rexo_fuzz_store_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

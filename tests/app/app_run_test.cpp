@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -35,9 +36,11 @@ class AppRun : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    RunResult run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen") {
-        std::string cmd =
-            env + " " + executable().string() + " --data-dir " + dir.string() + " " + args + " 2>/dev/null";
+    // With errors, the run's standard error is read as well.
+    RunResult run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen",
+                  bool errors = false) {
+        std::string cmd = env + " " + executable().string() + " --data-dir " + dir.string() + " " + args +
+                          (errors ? " 2>&1" : " 2>/dev/null");
         RunResult r;
         FILE* p = popen(cmd.c_str(), "r");
         std::array<char, 512> buf;
@@ -110,4 +113,39 @@ TEST_F(AppRun, WithoutAnyGlTheGameStillRuns) {
     RunResult shot = run("--headless --screenshot " + (dir / "none.png").string(), "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(shot.status, 1) << "a requested picture that cannot be made fails the run";
     EXPECT_FALSE(fs::exists(dir / "none.png"));
+}
+
+TEST_F(AppRun, BadNumbersAndEmptyNamesAreRefusedWithTheOptionsMessage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--seconds nan", "--seconds needs a number"},
+        {"--seconds inf", "--seconds needs a number"},
+        {"--at nan", "--at needs a number"},
+        {"--at -1", "--at needs a number"},
+        {"--level 4294967297", "--level needs 1..15"},
+        {"--dino -4294967296", "--dino needs 0..14"},
+        {"--frames 99999999999", "--frames needs a whole number"},
+        {"--levels 1-4294967298", "--levels needs A-B"},
+        {"--screenshot ''", "--screenshot needs a file name"},
+        {"--data-dir ''", "--data-dir needs a folder"},
+        {"--set headless.frame_time=0", "--set headless.frame_time needs a frame time"},
+        {"--set headless.frame_time=-0.01", "--set headless.frame_time needs a frame time"},
+        {"--set headless.frame_time=1e-30", "--set headless.frame_time needs a frame time"},
+        {"--set headless.frame_time=nan", "--set headless.frame_time needs a frame time"},
+    };
+    for (const auto& [args, message] : cases) {
+        RunResult r = run("--headless --frames 1 " + args, "SDL_VIDEODRIVER=dummy", true);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.out.find("rexopolis: " + message), std::string::npos) << args << ": " << r.out;
+    }
+}
+
+TEST_F(AppRun, AStoreThatCannotBeOpenedRunsTheGameWithoutSavingAndSaysSo) {
+    std::ofstream(dir / "plain-file") << "x";
+    RunResult r = run("--headless --frames 3 --data-dir " + (dir / "plain-file" / "store").string(),
+                      "SDL_VIDEODRIVER=dummy", true);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"saved\":false"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("progress was not saved"), std::string::npos) << r.out;
+    RunResult saved = run("--headless --frames 3", "SDL_VIDEODRIVER=dummy");
+    EXPECT_NE(saved.out.find("\"saved\":true"), std::string::npos) << saved.out;
 }

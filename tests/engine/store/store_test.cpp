@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +96,98 @@ TEST(Store, DamagedPagesInsideAValidFileAreSetAside) {
     fs::remove_all(dir);
 }
 
+namespace {
+// Files left beside the store, other than the store's own.
+int strayFiles(const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".damaged-") != std::string::npos) ++n;
+    return n;
+}
+
+// Runs body in a child whose files may not grow at all (a full disk); true when it returned true.
+template <class Body>
+bool withFullDisk(Body body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        _exit(body([] {
+            rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+        })
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace
+
+TEST(Store, AHealthyFileThatCannotBeUsedIsKeptAndTheRunGoesOnInMemory) {
+    fs::path dir = freshDir("unusable");
+    fs::path file = dir / "p.db";
+    {
+        SqliteStore s(file);
+        s.setInt("level", 3);
+        s.setString("dino1", "false");
+    }
+
+    // Another process holds the file past the busy timeout.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    {
+        SqliteStore locked(file, std::chrono::milliseconds(20));
+        EXPECT_FALSE(locked.saving());
+        EXPECT_FALSE(locked.problem().empty());
+        EXPECT_TRUE(locked.setAside().empty());
+        locked.setInt("coins", 5);
+        EXPECT_EQ(locked.getInt("coins"), 5) << "progress of the run still counts";
+    }
+    sqlite3_close(holder);
+
+    // The disk is full when the game starts, and later while it plays.
+    EXPECT_TRUE(withFullDisk([&](auto fillDisk) {
+        fillDisk();
+        fs::remove(dir / "p.db-shm");
+        SqliteStore s(file);
+        s.setInt("coins", 9);
+        return !s.saving() && s.getInt("level") == 3 && s.getString("dino1") == "false" &&
+               s.getInt("coins") == 9;
+    }));
+    EXPECT_TRUE(withFullDisk([&](auto fillDisk) {
+        SqliteStore s(file);
+        if (!s.saving()) return false;
+        fillDisk();
+        s.setString("big", std::string(100000, 'x'));
+        return !s.saving() && s.getString("big").size() == 100000 && s.getInt("level") == 3;
+    }));
+
+    EXPECT_EQ(strayFiles(dir), 0) << "nothing was moved aside";
+    SqliteStore after(file);
+    EXPECT_TRUE(after.saving());
+    EXPECT_EQ(after.getInt("level"), 3);
+    EXPECT_EQ(after.getString("dino1"), "false");
+    EXPECT_FALSE(after.hasKey("coins"));
+    fs::remove_all(dir);
+}
+
+TEST(Store, AFolderInThePlaceOfTheFileIsNeverMoved) {
+    fs::path dir = freshDir("folder");
+    fs::create_directories(dir / "p.db" / "inside");
+    SqliteStore s(dir / "p.db");
+    EXPECT_FALSE(s.saving());
+    EXPECT_TRUE(s.setAside().empty());
+    EXPECT_TRUE(fs::is_directory(dir / "p.db" / "inside"));
+    EXPECT_EQ(strayFiles(dir), 0);
+    s.setInt("level", 2);
+    EXPECT_EQ(s.getInt("level"), 2);
+    fs::remove_all(dir);
+}
+
 // A child writes numbered keys and reports each finished write on a pipe; it is killed at a random moment.
 TEST(Store, EveryReportedWriteSurvivesSigkill) {
     fs::path dir = freshDir("kill");
@@ -115,9 +208,11 @@ TEST(Store, EveryReportedWriteSurvivesSigkill) {
             }
         }
         close(fds[1]);
-        usleep(20000 + rng() % 150000);
-        kill(pid, SIGKILL);
         int last = -1, v;
+        // The kill comes at a random moment after the first write, however slowly the child starts.
+        if (read(fds[0], &v, sizeof v) == sizeof v) last = v;
+        usleep(rng() % 150000);
+        kill(pid, SIGKILL);
         while (read(fds[0], &v, sizeof v) == sizeof v) last = v;
         close(fds[0]);
         waitpid(pid, nullptr, 0);
