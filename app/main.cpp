@@ -17,11 +17,14 @@
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/quit.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/url_opener.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/sdk/notifications/notifications.h"
 #include "engine/store/sqlite_store.h"
 #include "game/bot/Autoplay.h"
 #include "game/scenes/SceneRegistry.h"
@@ -80,6 +83,34 @@ float headlessFrameTime() {
     return kDefault;
 }
 
+// The notification plug-in on the data folder, and the URL opener: a run without a window opens nothing.
+void installPlatformServices(bool headless) {
+    using namespace rexo;
+    const Settings& s = Settings::global();
+    std::string prefix = s.getString("app.package_id", "rexopolis") + "-reminder";
+    notifications::Plugin::installGlobal(std::make_unique<notifications::Plugin>(
+        notifications::Options{.file = paths::userDataDir() / "notifications.json",
+                               .desktopReminders = s.getBool("notifications.desktop_reminders", false),
+                               .unitPrefix = prefix}));
+    if (headless)
+        url::setLauncher([](const std::string& a) {
+            log::info("url", "a run without a window opens nothing: " + a);
+            return true;
+        });
+}
+
+// --notifications: the series planned at the last start.
+int listNotifications(const Options& opt) {
+    using namespace rexo;
+    loadSettings(opt);
+    if (!opt.dataDir.empty()) paths::setUserDataDir(opt.dataDir);
+    auto file = paths::userDataDir() / "notifications.json";
+    auto series = notifications::readSeries(file);
+    if (series.empty()) std::printf("no reminders planned (%s)\n", file.c_str());
+    std::fputs(notifications::formatSeries(std::move(series)).c_str(), stdout);
+    return 0;
+}
+
 // Boots the game (or the demo scene) and applies --dino, --level and the bot's first level.
 void startGame(rexo::World& world, const Options& opt, bool bot) {
     if (opt.demo)
@@ -108,6 +139,7 @@ int run(const Options& opt) {
         Screen::setSize(settings.getInt("window.width", 1280), settings.getInt("window.height", 720));
     // A window that could not open leaves a run without drawing, which ends like a headless one.
     headless = !window || window->headless();
+    installPlatformServices(headless);
     float frameTime = headlessFrameTime();
     if (headless) Random::seed(static_cast<uint32_t>(settings.getInt("headless.seed", 12345)));
 
@@ -136,6 +168,7 @@ int run(const Options& opt) {
             window->pollEvents([&](const SDL_Event& e) { input.handleEvent(e); });
             if (window->quitRequested()) break;
         }
+        if (rexo::app::quitRequested()) break;
         input.setSurfaceSize(Screen::width(), Screen::height());
         auto now = std::chrono::steady_clock::now();
         float dt = headless ? frameTime : std::chrono::duration<float>(now - last).count();
@@ -182,5 +215,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rexopolis: %s\n%s", opt.error.c_str(), UsageText());
         return 2;
     }
-    return run(opt);
+    return opt.listNotifications ? listNotifications(opt) : run(opt);
 }

@@ -55,6 +55,7 @@ const char* UsageText() {
            "  --autoplay            let the bot play the mission; prints one JSON line per level\n"
            "  --levels A-B          with --autoplay: play levels A to B in a row through the menu\n"
            "  --set KEY=VALUE       override a setting of data/settings.json\n"
+           "  --notifications       list the reminders planned at the last start and quit\n"
            "  --help                show this text\n";
 }
 
@@ -138,6 +139,8 @@ Options ParseOptions(int argc, char** argv) {
                 fail(std::string("--set ") + kFrameTimeKey + " " + kFrameTimeNeeds);
             else
                 o.settings.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
+        } else if (a == "--notifications") {
+            o.listNotifications = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

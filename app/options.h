@@ -19,6 +19,7 @@ struct Options {
     bool autoplay = false;
     std::optional<std::pair<int, int>> levels;
     std::vector<std::pair<std::string, std::string>> settings;
+    bool listNotifications = false;
     bool help = false;
     std::string error;
 };
