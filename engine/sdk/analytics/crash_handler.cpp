@@ -92,7 +92,12 @@ int indexOf(int sig) {
 }
 
 void onSignal(int sig, siginfo_t*, void*) {
-    writeReport(sig);
+    // Only the first signal is reported: a handler further on (a sanitizer's) may abort afterwards.
+    static volatile sig_atomic_t reported = 0;
+    if (!reported) {
+        reported = 1;
+        writeReport(sig);
+    }
     // Hand the signal on: restore the previous action and deliver it again once this handler returns.
     int i = indexOf(sig);
     if (i >= 0) sigaction(sig, &gPrevious[i], nullptr);
