@@ -115,11 +115,11 @@ fs::path sharedCrashFolder() {
 }
 
 // The signal goes on to the handler installed before ours: the default one (death by the signal) or a
-// sanitizer's (its report, then exit 1).
+// sanitizer's (its report, then exit 1 or abort).
 auto handedOn(int signal) {
     return [signal](int status) {
-        return (WIFSIGNALED(status) && WTERMSIG(status) == signal) ||
-               (WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        if (WIFSIGNALED(status)) return WTERMSIG(status) == signal || WTERMSIG(status) == SIGABRT;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 1;
     };
 }
 
