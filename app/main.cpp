@@ -26,9 +26,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/notifications/notifications.h"
 #include "engine/store/sqlite_store.h"
+#include "game/SceneRegistry.h"
 #include "game/bot/Autoplay.h"
-#include "game/scenes/SceneRegistry.h"
-#include "game/state/DirectLevelStart.h"
+#include "game/menu/DirectLevelStart.h"
 
 namespace {
 

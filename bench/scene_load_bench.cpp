@@ -12,10 +12,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
 #include "engine/store/memory_store.h"
+#include "game/SceneRegistry.h"
+#include "game/city/CityLayout.h"
 #include "game/scenes/CityBuilder.h"
-#include "game/scenes/CityLayout.h"
-#include "game/scenes/SceneHooks.h"
-#include "game/scenes/SceneRegistry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // clips "WalkNew", "RunNew" and "DieNew" animate, and a dead body lying on its side: the animal's model holds
 // the living body as child 0 and the dead one as child 1.
 #include "game/art/Dinosaurs.h"
-#include "game/art/Kinds.h"
+#include "game/common/Kinds.h"
 
 namespace game::art {
 

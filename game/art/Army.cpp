@@ -9,7 +9,7 @@
 #include "game/art/Dinosaurs.h"
 #include "game/art/People.h"
 #include "game/art/Vehicles.h"
-#include "game/scenes/Layers.h"
+#include "game/common/Layers.h"
 
 namespace game::art {
 namespace {

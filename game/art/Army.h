@@ -3,8 +3,8 @@
 // and the rival dinosaur, each a rig with the parts its behaviour turns, fires from, shows or hides. Models
 // face +z with their feet (or wheels) at y = 0; a drone's body hangs at its root.
 #include "engine/anim/animator_controller.h"
-#include "game/art/Kinds.h"
 #include "game/art/Rig.h"
+#include "game/common/Kinds.h"
 
 namespace game::art {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/render/mesh.h"
-#include "game/art/Kinds.h"
+#include "game/common/Kinds.h"
 
 namespace game::art {
 

@@ -1,7 +1,7 @@
 #include "game/art/LevelPictures.h"
 
+#include "game/art/CityPicture.h"
 #include "game/art/Memo.h"
-#include "game/scenes/CityPicture.h"
 
 namespace game::art {
 

@@ -4,8 +4,8 @@
 // the contact handler switches children by position (a dumpster's child 0 is its broken look and child 1
 // its intact one; a fan's child 1 is its rotor). Sizes are in world units; models face +z, feet at y = 0.
 #include "engine/math/vec.h"
-#include "game/art/Kinds.h"
 #include "game/art/Rig.h"
+#include "game/common/Kinds.h"
 
 namespace game::art {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Vehicle and boat models. Child 0 of every vehicle is its wreck (charred cover, fire and smoke), switched
 // on when the dinosaur smashes it; the wheels follow as children "Wheel1".."Wheel4". Models face +z.
-#include "game/art/Kinds.h"
 #include "game/art/Props.h"
+#include "game/common/Kinds.h"
 
 namespace game::art {
 

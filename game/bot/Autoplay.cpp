@@ -9,8 +9,8 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "game/bot/RampageBot.h"
+#include "game/data/LevelTable.h"
 #include "game/menu/MenuScript.h"
-#include "game/scenes/LevelTable.h"
 #include "game/state/ProgressRules.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/level/MissionTable.h"
+#include "game/data/MissionTable.h"
 
 namespace rexo {
 class GameObject;

@@ -38,6 +38,7 @@ enum class ContactStep {
     SoldierRow,       // the soldier mission row step
     PersonDies,       // walker and agent off, death animation, blood; knocked away and switched off
 };
+inline constexpr int kContactStepCount = static_cast<int>(ContactStep::PersonDies) + 1;
 
 struct ContactAction {
     ContactStep step;

@@ -5,8 +5,8 @@
 #include "game/camera/CameraSmoothFollowWithRotation.h"
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
-#include "game/scenes/SceneHooks.h"
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/LevelParts.h"
+#include "game/scenes/SceneHook.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ void AttachFollowCamera(LevelScene& s) {
 }  // namespace
 
 void RegisterDinoBehaviours() {
-    Hooks().level.add([](LevelScene& s) {
+    Hook<LevelScene>().add([](LevelScene& s) {
         AttachDino(s);
         AttachFollowCamera(s);
     });

@@ -14,11 +14,6 @@
 #include "game/level/ContactEffects.h"
 #include "game/level/MissionTexts.h"
 #include "game/level/PlayArea.h"
-#include "game/level/Text_Up.h"
-#include "game/opponents/BarrelBlast.h"
-#include "game/opponents/PeopleRunning.h"
-#include "game/opponents/RoamAnim1.h"
-#include "game/opponents/SoldierController.h"
 #include "game/state/MyGameprefs.h"
 
 namespace game {
@@ -111,24 +106,12 @@ void DinoCollider::run(const ContactAction& action, rexo::GameObject& obj) {
         case ContactStep::StopNavigation:
             StopNavigation(obj);
             break;
-        case ContactStep::AnimalDies:
-            if (auto* animal = obj.getComponent<RoamAnim1>()) animal->CallDied();
-            break;
         case ContactStep::Heal:
             HealDino(static_cast<float>(v));
             obj.setActive(false);
             break;
-        case ContactStep::BurstBarrel:
-            if (auto* barrel = obj.getComponent<BarrelBlast>()) barrel->MakeBlast();
-            break;
-        case ContactStep::BarrelHurtsDino:
-            if (auto* barrel = obj.getComponent<BarrelBlast>()) barrel->ShotDino();
-            break;
         case ContactStep::CountSoldier:
             ++Count_Soldier;
-            break;
-        case ContactStep::DamageSoldier:
-            if (auto* soldier = obj.getComponent<SoldierController>()) soldier->RecieveDamage(v);
             break;
         case ContactStep::SoldierRow:
             soldierRow();
@@ -136,16 +119,22 @@ void DinoCollider::run(const ContactAction& action, rexo::GameObject& obj) {
         case ContactStep::PersonDies:
             personDies(obj);
             break;
+        case ContactStep::AnimalDies:
+        case ContactStep::BurstBarrel:
+        case ContactStep::BarrelHurtsDino:
+        case ContactStep::DamageSoldier:
+            RunContactStep(action.step, obj, v);
+            break;
     }
 }
 
 void DinoCollider::spawnMarker(const rexo::GameObject& obj) const {
     // The marker is a fixed graphic; the points are passed along but not shown.
-    if (Text_Up* spawner = Text_Up::myScript.get()) spawner->TextUpClone2(0, obj.transform().position());
+    ShowScoreText(0, obj.transform().position());
 }
 
 void DinoCollider::personDies(rexo::GameObject& person) {
-    if (auto* walker = person.getComponent<PeopleRunning>()) walker->setEnabled(false);
+    RunContactStep(ContactStep::PersonDies, person, 0);
     if (auto* animator = person.getComponent<rexo::Animator>()) {
         animator->setTrigger("DieAnim");
         animator->setApplyRootMotion(true);

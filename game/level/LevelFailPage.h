@@ -3,7 +3,7 @@
 // selection.
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/level/EntryAnimation.h"
+#include "game/ui/EntryAnimation.h"
 
 namespace rexo {
 class GameObject;

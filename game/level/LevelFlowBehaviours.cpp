@@ -16,9 +16,9 @@
 #include "game/level/Levelcompletepage.h"
 #include "game/level/MissionIcons.h"
 #include "game/level/PlayArea.h"
-#include "game/menu/FadeInOut.h"
-#include "game/scenes/SceneHooks.h"
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/LevelParts.h"
+#include "game/scenes/SceneHook.h"
+#include "game/ui/FadeInOut.h"
 
 namespace game {
 namespace {
@@ -195,7 +195,7 @@ void AttachLevelFlow(LevelScene& s) {
 }
 
 void RegisterLevelFlowBehaviours() {
-    Hooks().level.add(AttachLevelFlow);
+    Hook<LevelScene>().add(AttachLevelFlow);
 }
 
 }  // namespace game

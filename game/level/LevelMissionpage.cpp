@@ -5,10 +5,10 @@
 #include "engine/platform/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/data/LevelTable.h"
 #include "game/level/ParentPage.h"
 #include "game/level/PlayArea.h"
 #include "game/menu/MenuScript.h"
-#include "game/scenes/LevelTable.h"
 
 namespace game {
 

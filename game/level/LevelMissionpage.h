@@ -7,8 +7,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/level/EntryAnimation.h"
-#include "game/level/MissionTable.h"
+#include "game/data/MissionTable.h"
+#include "game/ui/EntryAnimation.h"
 
 namespace rexo {
 class GameObject;

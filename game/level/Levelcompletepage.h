@@ -5,7 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/level/EntryAnimation.h"
+#include "game/ui/EntryAnimation.h"
 
 namespace rexo {
 class GameObject;

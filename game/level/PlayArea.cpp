@@ -15,12 +15,12 @@
 #include "game/level/DinoController.h"
 #include "game/level/GameTimerHandler.h"
 #include "game/level/ParentPage.h"
-#include "game/menu/FadeInOut.h"
 #include "game/menu/MenuScript.h"
 #include "game/services/AdManager.h"
 #include "game/state/Loading_RS.h"
 #include "game/state/MyGameprefs.h"
 #include "game/state/ProgressRules.h"
+#include "game/ui/FadeInOut.h"
 
 namespace game {
 

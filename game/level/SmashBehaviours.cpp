@@ -5,12 +5,8 @@
 #include "game/level/DinoObjCollider.h"
 #include "game/level/RewardMarker.h"
 #include "game/level/Text_Up.h"
-#include "game/opponents/BarrelBlast.h"
-#include "game/opponents/NaviMeshManager.h"
-#include "game/opponents/PeopleRunning.h"
-#include "game/opponents/RoamAnim1.h"
-#include "game/opponents/SoldierController.h"
-#include "game/scenes/SceneHooks.h"
+#include "game/scenes/LevelParts.h"
+#include "game/scenes/SceneHook.h"
 #include "game/scenes/UnitTemplates.h"
 
 namespace game {
@@ -37,34 +33,12 @@ void AddRewardMarkers(LevelScene& level) {
     }
 }
 
-void AddCityLife(CityParts& city) {
-    for (const CityProp& prop : city.props)
-        if (prop.object && (prop.kind == PropKind::Hydrant || prop.kind == PropKind::Barrel))
-            prop.object->addComponent<BarrelBlast>();
-    for (const CityAnimal& animal : city.animals)
-        if (animal.object) animal.object->addComponent<RoamAnim1>().Animal1 = animal.model;
-    for (const CityPerson& person : city.people) {
-        if (!person.object) continue;
-        if (person.walker) {
-            person.object->addComponent<PeopleRunning>();
-        } else {
-            person.object->addComponent<NaviMeshManager>();
-        }
-    }
-    for (const CityVehicle& vehicle : city.vehicles)
-        if (vehicle.object && vehicle.wanders) vehicle.object->addComponent<NaviMeshManager>();
-}
-
 }  // namespace
 
 void RegisterSmashBehaviours() {
-    Hooks().level.add([](LevelScene& level) {
+    Hook<LevelScene>().add([](LevelScene& level) {
         AddDinoColliders(level);
         AddRewardMarkers(level);
-    });
-    Hooks().city.add(AddCityLife);
-    Hooks().soldier.add([](SoldierParts& soldier) {
-        if (soldier.root) soldier.root->addComponent<SoldierController>();
     });
 }
 

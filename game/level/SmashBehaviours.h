@@ -1,6 +1,6 @@
 #pragma once
-// Puts the contact handler and the things it acts on into the scenes: the dinosaur's colliders, the reward
-// markers of the level interface, barrels, soldiers, animals, walkers and wanderers.
+// Puts the contact handler into the level scene: the dinosaur's colliders and the reward markers of the
+// level interface. The things it acts on are the opponents' (OpponentBehaviours).
 namespace game {
 
 void RegisterSmashBehaviours();

@@ -1,8 +1,7 @@
 #include "game/opponents/BarrelBlast.h"
 
 #include "engine/core/game_object.h"
-#include "game/level/ContactEffects.h"
-#include "game/level/Dino_Obj.h"
+#include "game/level/LevelServices.h"
 #include "game/level/PlayArea.h"
 
 namespace game {
@@ -14,11 +13,7 @@ void BarrelBlast::MakeBlast() {
 
 void BarrelBlast::ShotDino() {
     if (PlayArea::IsIn_missionComplete) return;
-    HurtDino(DamagePercent * 0.5f);
-    Dino_Obj* dino = Dino_Obj::mee.get();
-    PlayArea* level = PlayArea::mYScript.get();
-    if (dino && level && dino->DinoHealth / dino->DinoMainHealth <= 0)
-        level->invoke("makeFailForce", kFailDelay, [level] { level->makeFailForce(); });
+    HurtDino(DamagePercent * 0.5f, {.bloodFlash = false, .failDelay = kFailDelay});
 }
 
 void BarrelBlast::diablecoll() {

@@ -1,10 +1,7 @@
 #include "game/opponents/SoldierController.h"
 
 #include "engine/core/game_object.h"
-#include "game/level/CityTaskScript.h"
-#include "game/level/ContactEffects.h"
-#include "game/level/DinoCollider.h"
-#include "game/level/Text_Up.h"
+#include "game/level/LevelServices.h"
 
 namespace game {
 
@@ -16,14 +13,10 @@ void SoldierController::RecieveDamage(int mdamage) {
 }
 
 void SoldierController::Call_Death() {
-    ++DinoCollider::Count_Soldier;
-    if (DinoCollider* credited = DinoCollider::myScript.get()) credited->ScoreInGame += kKillScore;
-    if (Text_Up* spawner = Text_Up::myScript.get()) spawner->TextUpClone2(kKillScore, transform().position());
-    if (CityTaskScript* task = CityTaskScript::myScript.get())
-        if (task->CountKill(MissionKind::Soldier)) PlayContactSound(ContactSound::Human);
+    KillCountStep(KillKind::Soldier, transform().position());
     cancelInvoke();
     IsKilled = true;
-    if (DinoCollider* credited = DinoCollider::myScript.get()) credited->TargetCheck();
+    CheckLevelTarget();
     invoke("DestroySoldier", kRemoveDelay, [this] { gameObject().setActive(false); });
 }
 

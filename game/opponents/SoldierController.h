@@ -8,7 +8,6 @@ namespace game {
 class SoldierController : public rexo::Behaviour {
   public:
     static constexpr float kRemoveDelay = 3.0f;
-    static constexpr int kKillScore = 50;
 
     float MainHealth = 100;
     float personHealth = 100;

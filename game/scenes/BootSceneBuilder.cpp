@@ -3,8 +3,10 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/art/Palette.h"
-#include "game/scenes/Layers.h"
-#include "game/scenes/SceneHooks.h"
+#include "game/common/Layers.h"
+#include "game/scenes/BootParts.h"
+#include "game/scenes/LoadingParts.h"
+#include "game/scenes/SceneHook.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -46,7 +48,7 @@ BootScene BuildBootScene(rexo::World& w) {
     canvas.transform().setParent(&service.transform(), false);
     canvas.setLayer(kLayerUi);
     b.loading = &loadingScreen(canvas.transform(), "Loading 0%", b.loadingTxt, b.loadingBar);
-    Hooks().boot.run(b);
+    Hook<BootScene>().run(b);
     return b;
 }
 
@@ -57,7 +59,7 @@ LoadingScene BuildLoadingScene(rexo::World& w) {
     rexo::GameObject& canvas = rexo::ui::canvas("TransitCanvas", 50);
     canvas.setLayer(kLayerUi);
     loadingScreen(canvas.transform(), "Loading...", l.caption, l.bar);
-    Hooks().loading.run(l);
+    Hook<LoadingScene>().run(l);
     return l;
 }
 

@@ -2,7 +2,8 @@
 // The boot scene (build position 0) and the transit scene "Loading". The boot holds the service object that
 // survives every scene change, with its loading screen (caption and bar) on a canvas of its own; "Loading"
 // holds the object of the transit script and a small caption with a bar.
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/BootParts.h"
+#include "game/scenes/LoadingParts.h"
 
 namespace rexo {
 class World;

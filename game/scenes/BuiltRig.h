@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/art/Rig.h"
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/PartRefs.h"
 
 namespace game {
 

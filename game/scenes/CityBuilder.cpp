@@ -16,12 +16,14 @@
 #include "game/art/People.h"
 #include "game/art/Props.h"
 #include "game/art/Vehicles.h"
+#include "game/common/CityTags.h"
+#include "game/common/Layers.h"
 #include "game/scenes/BuiltRig.h"
 #include "game/scenes/CityGround.h"
-#include "game/scenes/CityTags.h"
-#include "game/scenes/Layers.h"
-#include "game/scenes/SceneHooks.h"
+#include "game/scenes/CityParts.h"
+#include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneObjects.h"
+#include "game/scenes/UnitParts.h"
 
 namespace game {
 namespace {
@@ -83,7 +85,7 @@ class CityBuild {
         army();
         levelHealth();
         BakeCityNavigation(w_, c_);
-        Hooks().city.run(parts_);
+        Hook<CityParts>().run(parts_);
         return root_;
     }
 
@@ -153,7 +155,7 @@ class CityBuild {
         t.blastEffect = built[art::kPartBlastEffect];
         if (rexo::Transform* figure = go.transform().find(art::kPartDestroyObj))
             t.destroyObj = &figure->gameObject();
-        Hooks().tank.run(t);
+        Hook<TankParts>().run(t);
     }
 
     void vehicles() {

@@ -12,9 +12,9 @@
 #include "game/art/Dinosaurs.h"
 #include "game/art/MeshCache.h"
 #include "game/art/Palette.h"
-#include "game/scenes/CityTags.h"
-#include "game/scenes/DinoCatalogue.h"
-#include "game/scenes/Layers.h"
+#include "game/common/CityTags.h"
+#include "game/common/Layers.h"
+#include "game/data/DinoCatalogue.h"
 #include "game/scenes/SceneObjects.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 // "WalkNew", "RunNew", "Bite", "Die"). It walks along its own +x axis, so its model hangs under it turned
 // by 90 degrees. Its children are the camera places, the three cannons with their shoot points, the aim
 // point, and the head and tail colliders.
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/LevelParts.h"
 
 namespace rexo {
 class World;

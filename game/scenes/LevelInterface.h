@@ -5,7 +5,7 @@
 // blood overlay, large map). Every button carries the name its page's handler dispatches on.
 #include <memory>
 
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/LevelParts.h"
 
 namespace rexo {
 class Texture;

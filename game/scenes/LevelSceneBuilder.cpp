@@ -19,13 +19,14 @@
 #include "game/art/Effects.h"
 #include "game/art/MeshCache.h"
 #include "game/art/Palette.h"
+#include "game/city/CityLayout.h"
+#include "game/common/CityTags.h"
+#include "game/common/Layers.h"
 #include "game/scenes/CityBuilder.h"
-#include "game/scenes/CityLayout.h"
-#include "game/scenes/CityTags.h"
 #include "game/scenes/DinoBodies.h"
-#include "game/scenes/Layers.h"
 #include "game/scenes/LevelInterface.h"
-#include "game/scenes/SceneHooks.h"
+#include "game/scenes/LevelParts.h"
+#include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/SceneObjects.h"
 
@@ -200,7 +201,7 @@ LevelScene BuildLevelScene(World& w) {
     s.canvas = &canvas;
     BuildLevelInterface(s, canvas, map);
     controllers(w, s);
-    Hooks().level.run(s);
+    Hook<LevelScene>().run(s);
     return s;
 }
 

@@ -15,11 +15,12 @@
 #include "game/art/Palette.h"
 #include "game/art/Props.h"
 #include "game/art/Shapes.h"
+#include "game/common/Layers.h"
+#include "game/data/DinoCatalogue.h"
+#include "game/data/LevelTable.h"
 #include "game/scenes/DinoBodies.h"
-#include "game/scenes/DinoCatalogue.h"
-#include "game/scenes/Layers.h"
-#include "game/scenes/LevelTable.h"
-#include "game/scenes/SceneHooks.h"
+#include "game/scenes/MenuParts.h"
+#include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/SceneObjects.h"
 #include "game/scenes/UiParts.h"
@@ -326,7 +327,7 @@ MenuScene BuildMenuScene(World& w) {
     pages.settings();
     pages.shutter();
     m.buttons = pages.takeButtons();
-    Hooks().menu.run(m);
+    Hook<MenuScene>().run(m);
     return m;
 }
 

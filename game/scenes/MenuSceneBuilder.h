@@ -3,7 +3,7 @@
 // stage with its camera and the 15 showroom dinosaurs, and the canvas with the main page, the dinosaur
 // selection page, the level selection page (pager and list), the settings page, the coin displays and the
 // shutter. Button names are the ones the menu's dispatch compares.
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/MenuParts.h"
 
 namespace rexo {
 class World;

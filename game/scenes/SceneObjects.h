@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "game/scenes/Layers.h"
+#include "game/common/Layers.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/ui/ui_builder.h"
 #include "game/art/Palette.h"
-#include "game/scenes/SceneParts.h"
+#include "game/scenes/PartRefs.h"
 
 namespace game::ui {
 

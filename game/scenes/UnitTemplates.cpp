@@ -15,11 +15,12 @@
 #include "game/art/MeshCache.h"
 #include "game/art/Palette.h"
 #include "game/art/People.h"
+#include "game/common/CityTags.h"
+#include "game/common/Layers.h"
 #include "game/scenes/BuiltRig.h"
-#include "game/scenes/CityTags.h"
-#include "game/scenes/Layers.h"
-#include "game/scenes/SceneHooks.h"
+#include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneObjects.h"
+#include "game/scenes/UnitParts.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,7 @@ GameObject& soldier(World& w) {
     p.bulletPos = r[art::kPartBulletPos];
     p.destroyObj = r[art::kPartRifle];
     p.mapIcon = r[art::kPartMapIcon];
-    Hooks().soldier.run(p);
+    Hook<SoldierParts>().run(p);
     return root;
 }
 
@@ -95,7 +96,7 @@ GameObject& armoured(World& w, OpponentKind kind, float speed, float stopping) {
     looseParts(p.pieces);
     p.isRocketLauncher = kind == OpponentKind::RocketLauncher;
     p.speed = speed;
-    Hooks().tank.run(p);
+    Hook<TankParts>().run(p);
     return root;
 }
 
@@ -122,7 +123,7 @@ GameObject& robot(World& w, int variant) {
     p.firePoints = r.startingWith(art::kPartFirePoint);
     p.fireEffects = r.startingWith(art::kPartFireEffect);
     p.health = 60 + 20 * variant;
-    Hooks().robot.run(p);
+    Hook<RobotParts>().run(p);
     return root;
 }
 
@@ -138,7 +139,7 @@ GameObject& drone(World& w) {
     p.enemyPoint = r["EnemyPoint"];
     p.pieces = r.startingWith(art::kPartPiece);
     looseParts(p.pieces);
-    Hooks().drone.run(p);
+    Hook<DroneParts>().run(p);
     return root;
 }
 
@@ -152,7 +153,7 @@ GameObject& rival(World& w, int plan) {
     p.plan = plan;
     p.healthObj = r[art::kPartHealthObj];
     p.enemyPoint = r["EnemyPoint"];
-    Hooks().rival.run(p);
+    Hook<RivalParts>().run(p);
     return root;
 }
 
@@ -167,7 +168,7 @@ GameObject& jeep(World& w) {
     p.mapIcon = r[art::kPartMapIcon];
     for (int i = 0; i < 4; ++i) p.tyres[static_cast<size_t>(i)] = r[art::kPartWheel + std::to_string(i + 1)];
     p.muzzleEffect = kMuzzleFlashTemplate;
-    Hooks().jeep.run(p);
+    Hook<JeepParts>().run(p);
     return root;
 }
 
@@ -175,7 +176,7 @@ GameObject& tower(World& w) {
     const auto [root, r] = unitOf(w, OpponentKind::GunTower);
     TowerParts p{&root, r[art::kPartHealthObj], r[art::kPartFirePoint], r[art::kPartFireEffect],
                  r[art::kPartBlastEffect]};
-    Hooks().tower.run(p);
+    Hook<TowerParts>().run(p);
     return root;
 }
 
@@ -191,7 +192,7 @@ GameObject& turret(World& w) {
                   r[art::kPartSmoke],
                   kShellTemplate,
                   kTagPlayer};
-    Hooks().turret.run(p);
+    Hook<TurretParts>().run(p);
     return root;
 }
 

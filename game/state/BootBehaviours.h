@@ -1,6 +1,6 @@
 #pragma once
 // Attaches the start-up and scene flow to the scenes: the service object with its loading screen in the boot
-// scene, the transit script of "Loading" and the menu controller, with their fields.
+// scene and the transit script of "Loading", with their fields.
 namespace game {
 void RegisterBootBehaviours();
 }  // namespace game

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "dino_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/image.h"
+#include "game/level/dino_fixture.h"
 
 using rexo::Vec3;
 

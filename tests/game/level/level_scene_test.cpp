@@ -4,11 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
+#include "game/SceneRegistry.h"
 #include "game/camera/CameraSmoothFollowWithRotation.h"
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
-#include "game/scenes/SceneRegistry.h"
-#include "game/state/DirectLevelStart.h"
+#include "game/menu/DirectLevelStart.h"
 #include "support/test_world.h"
 
 using game::CameraSmoothFollowWithRotation;

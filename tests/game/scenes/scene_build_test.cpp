@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "contact_tags.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
@@ -18,16 +17,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/city/CityLayout.h"
+#include "game/common/CityTags.h"
+#include "game/common/Layers.h"
+#include "game/common/contact_tags.h"
+#include "game/data/DinoCatalogue.h"
+#include "game/scenes/BootParts.h"
 #include "game/scenes/BootSceneBuilder.h"
 #include "game/scenes/CityBuilder.h"
-#include "game/scenes/CityLayout.h"
-#include "game/scenes/CityTags.h"
-#include "game/scenes/DinoCatalogue.h"
-#include "game/scenes/Layers.h"
+#include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/MenuParts.h"
 #include "game/scenes/MenuSceneBuilder.h"
-#include "game/scenes/SceneHooks.h"
-#include "scene_fixture.h"
+#include "game/scenes/SceneHook.h"
+#include "game/scenes/UnitParts.h"
+#include "game/scenes/scene_fixture.h"
 
 namespace game {
 namespace {
@@ -205,8 +209,8 @@ TEST_F(Scenes, OpponentTemplatesBuildTaggedUnitsAndHandTheirPartsToTheHooks) {
     static std::vector<RobotParts> robots;
     static bool hooked = false;
     if (!hooked) {
-        Hooks().soldier.add([](SoldierParts& p) { soldiers.push_back(p); });
-        Hooks().robot.add([](RobotParts& p) { robots.push_back(p); });
+        Hook<game::SoldierParts>().add([](SoldierParts& p) { soldiers.push_back(p); });
+        Hook<game::RobotParts>().add([](RobotParts& p) { robots.push_back(p); });
         hooked = true;
     }
     const std::map<std::string, std::string> tags = {{"Soldier", "Soldier"},

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/paths.h"
-#include "game/scenes/SceneRegistry.h"
+#include "game/SceneRegistry.h"
 #include "support/test_world.h"
 
 namespace game::testing {

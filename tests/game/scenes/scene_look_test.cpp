@@ -11,8 +11,10 @@
 #include "engine/store/kv_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
-#include "game/scenes/SceneHooks.h"
-#include "scene_fixture.h"
+#include "game/scenes/LevelParts.h"
+#include "game/scenes/MenuParts.h"
+#include "game/scenes/SceneHook.h"
+#include "game/scenes/scene_fixture.h"
 
 namespace game {
 namespace {
@@ -65,8 +67,8 @@ class SceneLook : public testing::SceneTest, public ::testing::Test {
         w->subsystem<rexo::UiSystem>();
         static bool hooked = false;
         if (!hooked) {
-            Hooks().menu.add([](MenuScene& m) { menu() = m; });
-            Hooks().level.add([](LevelScene& l) { level() = l; });
+            Hook<game::MenuScene>().add([](MenuScene& m) { menu() = m; });
+            Hook<game::LevelScene>().add([](LevelScene& l) { level() = l; });
             hooked = true;
         }
     }

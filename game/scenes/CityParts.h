@@ -1,0 +1,51 @@
+#pragma once
+// What the builder of a level layout (a copy of a city level template) makes, by role, handed to its hooks
+// (SceneHook.h).
+#include <vector>
+
+#include "game/common/Kinds.h"
+#include "game/scenes/PartRefs.h"
+
+namespace game {
+
+struct CityProp {
+    ObjectRef object;
+    PropKind kind;
+};
+struct CityVehicle {
+    ObjectRef object;
+    VehicleKind kind;
+    bool onLoop = false, wanders = false;
+};
+struct CityAnimal {
+    ObjectRef object;  // tagged by kind; its child "Animal" is the model: child 0 alive, child 1 dead
+    ObjectRef model;
+    AnimalKind kind;
+    float speed = 3;
+    bool hunt = false, towardsDino = false, fixAngle = true;
+};
+struct CityPerson {
+    ObjectRef object;  // tagged "People"
+    bool walker = false;
+};
+struct CitySpawner {
+    ObjectRef spawner;  // its eight children are people
+};
+
+struct CityParts {
+    int level = 1;
+    ObjectRef root;       // the layout's root; the level object rivals wear down
+    ObjectRef healthObj;  // its health bar
+    ObjectRef blastEffect;
+    ObjectRef vehiclePoints;  // 14 way points for wandering vehicles
+    std::vector<CityProp> props;
+    std::vector<ObjectRef> houses;
+    std::vector<CityVehicle> vehicles;
+    std::vector<CityPerson> people;
+    std::vector<CitySpawner> spawners;
+    std::vector<CityAnimal> animals;
+    std::vector<ObjectRef> opponents;
+    float levelHealth = 100;
+};
+
+}  // namespace game

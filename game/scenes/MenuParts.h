@@ -1,0 +1,74 @@
+#pragma once
+// What the builder of the menu scene "Menu" makes, by role, handed to its hooks (SceneHook.h).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/common/EntryGroups.h"
+#include "game/scenes/PartRefs.h"
+
+namespace game {
+
+struct MenuMainPage {
+    ObjectRef page;  // "Menu_Ui"
+    TextRef coinsTxt;
+    ObjectRef rateBtn;
+    EntryGroups entry;
+};
+
+struct MenuDinoPage {
+    ObjectRef page;  // "Upgrade_Ui"
+    TextRef dinoPriceTxt, dinoNameTxt, coinsTxt;
+    // [0] "PrevDino", [1] "NextDino", [2] "DinoBuy", [3] "DinoPlay", [4] the price tag shown with the buy
+    // button
+    std::array<ObjectRef, 5> clickButtons;
+    std::vector<std::string> dinoNames;  // catalogue names, index 0..14
+    std::vector<int> dinoPrices;
+    EntryGroups entry;
+};
+
+struct MenuLevelPage {
+    ObjectRef page;  // "LevelSelection_Ui"
+    // The pager: [0] "prevLevel", [1] "NextLevel", [2] the lock shown for a locked level, [3] "LevelPlay"
+    std::array<ObjectRef, 4> clickButtons;
+    TextRef missionNumTxt;
+    std::array<TextRef, 4> missionsLevel;  // mission lines, each in a row object (its parent)
+    TextRef coinsTxt;
+    ImageRef levelImage;     // the menu's level picture (Level_imge)
+    TextRef levelRewardTxt;  // the menu's reward line (Levelreward_txt)
+    // The list: one entry per level under mgLvlObj, each a button named "Level" + number.
+    ObjectRef mgLvlObj;
+    std::vector<ObjectRef> entries;
+    std::vector<TextRef> textRewards;
+    std::vector<ImageRef> levelImages;
+    std::vector<std::array<TextRef, 4>> entryTargets;  // per entry: its mission lines, each in a row object
+    rexo::Ref<rexo::ScrollBar> scrollBar;
+    ObjectRef scrollContent;  // what the list's scroller drags along x
+    TextRef listCoinsTxt;
+    EntryGroups entry;
+};
+
+struct MenuSettingsPage {
+    ObjectRef page;  // "Settings_Ui"
+    ObjectRef soundToggle;
+    TextRef soundCaption;
+};
+
+struct MenuScene {
+    ObjectRef menuManager;  // carries the menu controller
+    ObjectRef myGameCam, posAtMenu;
+    rexo::Ref<rexo::Camera> camUpgrade;   // the showroom camera
+    std::array<ObjectRef, 15> dinosaurs;  // showroom models by catalogue index
+    ObjectRef canvas;
+    ImageRef shutter;
+    MenuMainPage main;
+    MenuDinoPage dinos;
+    MenuLevelPage levels;
+    MenuSettingsPage settings;
+    std::vector<TextRef> textTotalCoins;  // every coin display; each object is named "coinns"
+    rexo::Ref<rexo::AudioSource> mbtnSound;
+    // Every button of the scene (their handler is the menu's button dispatch).
+    std::vector<ObjectRef> buttons;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+// What the builder of the opponents' named templates makes, by role, handed to its hooks (SceneHook.h).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/scenes/PartRefs.h"
+
+namespace game {
+
+struct SoldierParts {
+    ObjectRef root;  // tagged "Soldier"
+    ObjectRef healthObj, fireParticle, bloodObj, bulletPos, destroyObj, mapIcon;
+    bool autoStart = false, fixedPosition = false, isActive = true;
+    float walkSpeed = 3.5f, shootSpeed = 1.5f;
+};
+
+// Tanks, rocket launchers and statues (the armoured life cycle).
+struct TankParts {
+    ObjectRef root;  // "militarytanker" or "wallstatue"
+    bool isTank = true, isRocketLauncher = false, hasGun = true, fixedPosition = false, autoStart = false;
+    ObjectRef healthObj, refPoint, turret, cannon, firePoint, fireEffect, blastEffect, destroyObj, mapIcon;
+    std::vector<ObjectRef> pieces;
+    float health = 100, speed = 6;
+};
+
+struct RobotParts {
+    ObjectRef root;  // "Robot"
+    int variant = 1;
+    ObjectRef healthObj, refPoint, blastEffect, destroyObj, mapIcon;
+    std::vector<ObjectRef> firePoints, fireEffects;
+    float health = 100, speed = 4;
+};
+
+struct DroneParts {
+    ObjectRef root;  // "Drone"
+    std::array<ObjectRef, 2> cannons, firePos, fireEffects;
+    ObjectRef healthObj, blastEffect, enemyPoint;
+    std::vector<ObjectRef> pieces;
+    float health = 60, distToShoot = 90;
+};
+
+struct RivalParts {
+    ObjectRef root;  // "AttackDino"
+    int plan = 0;
+    ObjectRef healthObj, enemyPoint;
+    float health = 40, distToRespond = 120;
+};
+
+struct JeepParts {
+    ObjectRef root;  // a vehicle
+    ObjectRef gun, bulletPos, mapIcon;
+    std::array<ObjectRef, 4> tyres;
+    std::string muzzleEffect;  // template of its muzzle flash
+    float speed = 10, fireDelay = 1.5f, tyreSpeed = 360;
+};
+
+struct TowerParts {
+    ObjectRef root;
+    ObjectRef healthObj, firePoint, fireEffect, blastEffect;
+};
+
+struct TurretParts {
+    ObjectRef root;
+    ObjectRef horizontalAxis, verticalAxis, weapon, gunEnd, smoke;
+    std::string shell;       // template of its shells
+    std::string enemiesTag;  // what it hunts
+};
+
+}  // namespace game

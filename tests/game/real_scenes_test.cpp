@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/kv_store.h"
+#include "engine/ui/button.h"
+#include "game/SceneRegistry.h"
+#include "game/services/AdManager.h"
+#include "game/state/MyGameprefs.h"
+#include "support/test_world.h"
+
+// A new player's first run on the game's own scenes: the loading screen, the menu after 3 s, and its play
+// button leading through "Loading" into the first level.
+TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
+    rexo::testing::TestWorld w;
+    game::RegisterScenes(*w);
+    w->scenes().loadNow(0);
+    w.runFor(2.9f);
+    EXPECT_EQ(w->scenes().activeName(), "Boot");
+    ASSERT_TRUE(game::AdManager::instance);
+    EXPECT_TRUE(game::AdManager::instance->Loading->activeInHierarchy());
+    w.runFor(1.0f);
+    ASSERT_EQ(w->scenes().activeName(), "Menu");
+    EXPECT_FALSE(game::AdManager::instance->Loading->activeInHierarchy());
+    EXPECT_EQ(rexo::Prefs::GetString(game::MyGameprefs::UnLckDino15),
+              "false");  // the menu's first-run defaults
+
+    rexo::GameObject* play = rexo::GameObject::find("MenuPlay");
+    ASSERT_TRUE(play && play->getComponent<rexo::Button>());
+    play->getComponent<rexo::Button>()->click();
+    w.runFor(2.0f);
+    EXPECT_EQ(w->scenes().activeName(), "Ingame_BK");
+    EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 1);
+}
