@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/common/Counts.h"
+
 namespace {
 bool parseFloat(const char* s, float& out) {
     char* end = nullptr;
@@ -107,12 +109,12 @@ Options ParseOptions(int argc, char** argv) {
             else
                 fail("--at needs a number");
         } else if (a == "--level") {
-            if (auto v = number(next(), 1, 15))
+            if (auto v = number(next(), 1, game::kLevelCount))
                 o.level = *v;
             else
                 fail("--level needs 1..15");
         } else if (a == "--dino") {
-            if (auto v = number(next(), 0, 14))
+            if (auto v = number(next(), 0, game::kDinoCount - 1))
                 o.dino = *v;
             else
                 fail("--dino needs 0..14");
@@ -125,8 +127,8 @@ Options ParseOptions(int argc, char** argv) {
             size_t dash = v.find('-');
             std::string first(v.substr(0, dash)),
                 second(dash == std::string_view::npos ? v : v.substr(dash + 1));
-            if (parseInt(first.c_str(), lo) && parseInt(second.c_str(), hi) && lo >= 1 && hi <= 15 &&
-                lo <= hi)
+            if (parseInt(first.c_str(), lo) && parseInt(second.c_str(), hi) && lo >= 1 &&
+                hi <= game::kLevelCount && lo <= hi)
                 o.levels = std::make_pair(lo, hi);
             else
                 fail("--levels needs A-B within 1..15");

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/common/Counts.h"
+
 namespace game {
 
 struct DinoDefinition {
@@ -20,8 +22,6 @@ struct DinoDefinition {
 
 class DinoCatalogue {
   public:
-    static constexpr int kDinoCount = 15;
-
     // The shipped catalogue; a missing or damaged file is logged and gives default entries.
     static const DinoCatalogue& Get();
     static std::optional<DinoCatalogue> Parse(std::string_view json, std::string* error = nullptr);

@@ -1,7 +1,9 @@
 #pragma once
-// The 15 city levels, read once from data/levels.json: the mission of each level (time, required kills, the
-// kinds of its mission rows and their texts), the level's picture name, the parameters of the city generator
-// and how many opponents of each kind the city holds.
+// The 15 city levels, one table read once from data/levels.json and validated: the mission of each level
+// (seconds allowed, required kills, the kind tracked by each in-level mission row and the rows' texts), the
+// level's picture name, the parameters of the city generator and how many opponents of each kind the city
+// holds. A file that cannot be read or fails the checks is logged (naming the level and the field) and the
+// game plays the table built in from the same file at build time.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -9,15 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "game/common/Counts.h"
+
 namespace game {
 
-struct MissionRequirement {
-    int time = 180;
-    int soldiers = 0, tanks = 0, robots = 0, drones = 0, rivals = 0;
-    // Kind of each in-level mission row, in row order: "soldier", "tank", "robot", "drone", "rival",
-    // "statue".
-    std::vector<std::string> rows;
-    int total() const { return soldiers + tanks + robots + drones + rivals; }
+// The opponent kinds a city mission row can track.
+enum class MissionKind { Soldier, Tanker, Robots, Drones, AttackDinos, Statue };
+
+struct LevelMission {
+    int LevelTime = 180;  // seconds allowed
+    int Count_Soldier = 0, Count_Tanker = 0, Count_Robots = 0, Count_Drones = 0, Count_AttackDinos = 0;
+    int TargetCount = 0;  // the sum of the required kills
+    int RowCount = 0;     // in-level rows shown, 0..4
+    std::array<MissionKind, 4> Rows{};
 };
 
 struct LayoutParameters {
@@ -43,29 +49,35 @@ struct OpponentCounts {
 struct LevelDefinition {
     int number = 1;
     std::string picture;
-    MissionRequirement mission;
-    std::array<std::string, 4> missionTexts;  // "" for empty slots
+    LevelMission mission;
+    std::array<std::string, 4> missionTexts;  // one per mission row, "" for the slots after them
     LayoutParameters layout;
     OpponentCounts opponents;
 };
 
 class LevelTable {
   public:
-    static constexpr int kLevelCount = 15;
-
-    // The shipped table; a missing or damaged file is logged and gives default levels.
+    // The shipped table, read once.
     static const LevelTable& Get();
-    // Reads a table from JSON text; nullopt (with the reason in error) when it is not a valid table.
+    // The table of `file`, or the built-in one when the file cannot be read or is not a valid table.
+    static LevelTable LoadOrBuiltIn(const std::filesystem::path& file);
+    // Reads a table from JSON text; nullopt (with the reason, naming the level and field, in error) when it
+    // is not a valid table.
     static std::optional<LevelTable> Parse(std::string_view json, std::string* error = nullptr);
     static std::optional<LevelTable> Load(const std::filesystem::path& file);
+    // The table built in from data/levels.json.
+    static const LevelTable& BuiltIn();
 
-    // Level by number 1..15 (clamped into that range).
+    // Level by number 1..kLevelCount (clamped into that range).
     const LevelDefinition& level(int number) const;
     const std::vector<LevelDefinition>& levels() const { return levels_; }
 
   private:
-    static LevelTable Defaults();
     std::vector<LevelDefinition> levels_;
 };
+
+// The key of a mission row kind in data/levels.json ("soldier", "tank", "robot", "drone", "rival",
+// "statue").
+const char* RowKey(MissionKind kind);
 
 }  // namespace game

@@ -76,7 +76,7 @@ void CityTaskScript::AssignTask() {
     CurrentLevel = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
     for (const KindFields& f : kKinds) *f.kills = 0;  // not Count_Boats
 
-    const LevelMission& mission = MissionTable::Level(CurrentLevel);
+    const LevelMission& mission = LevelTable::Get().level(CurrentLevel).mission;
     SetRequirements(mission);
     ShowTime();
     AssignRows(mission);

@@ -6,7 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/data/MissionTable.h"
+#include "game/data/LevelTable.h"
 
 namespace rexo {
 class GameObject;

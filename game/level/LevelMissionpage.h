@@ -7,7 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/data/MissionTable.h"
+#include "game/data/LevelTable.h"
 #include "game/ui/EntryAnimation.h"
 
 namespace rexo {

@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/common/Counts.h"
 #include "game/ui/EntryAnimation.h"
 
 namespace rexo {
@@ -17,7 +18,7 @@ namespace game {
 class Levelcompletepage : public rexo::Behaviour {
   public:
     static constexpr int CoinsPerLevel = 850;
-    static constexpr int LastLevel = 15;
+    static constexpr int LastLevel = kLevelCount;
 
     float val = 500;
     EntryGroups groups;

@@ -288,7 +288,7 @@ bool BakeCityNavigation(World& world, const CityLayout& city) {
 }
 
 void RegisterCityTemplates() {
-    for (int level = 1; level <= LevelTable::kLevelCount; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         std::string name = CityTemplateName(level);
         if (rexo::Templates::has(name)) continue;
         rexo::Templates::add(name, [level](World& w) -> GameObject& {

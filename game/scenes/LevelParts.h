@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/Counts.h"
 #include "game/common/EntryGroups.h"
 #include "game/scenes/PartRefs.h"
 
@@ -84,14 +85,14 @@ struct LevelPages {
 
 struct LevelScene {
     ObjectRef dinoController;  // tagged "Player": the parent of the bodies, moved to the start pose
-    std::array<DinoBody, 15> bodies;
+    std::array<DinoBody, kDinoCount> bodies;
     ObjectRef freeHandView;   // the follow camera's anchor, facing the way the dinosaur walks
     ObjectRef dinoOld;        // "Dino_OLD": where jeeps drive
     ObjectRef dinoArrow;      // the dinosaur's map arrow
     ObjectRef miniMapAnchor;  // under whose parent the minimap camera hangs
-    std::array<rexo::Ref<rexo::Transform>, 15> mtDinoPos;  // start pose per level
-    std::array<std::string, 15> levelTemplates;            // layout template per level
-    ObjectRef myDinoPlaces;                                // parent of the level's layout copy
+    std::array<rexo::Ref<rexo::Transform>, kLevelCount> mtDinoPos;  // start pose per level
+    std::array<std::string, kLevelCount> levelTemplates;            // layout template per level
+    ObjectRef myDinoPlaces;                                         // parent of the level's layout copy
     ObjectRef environment;
     rexo::Ref<rexo::LineRenderer> routeLine;
     ObjectRef footStep;     // carries the footstep sound

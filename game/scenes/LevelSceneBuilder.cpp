@@ -50,7 +50,8 @@ void dinosaur(World& w, LevelScene& s) {
     GameObject& ctrl = ObjectAt(w, "DinoController", nullptr, {}, kLayerPlayer);
     ctrl.setTag(kTagPlayer);
     s.dinoController = &ctrl;
-    for (int i = 0; i < 15; ++i) s.bodies[static_cast<size_t>(i)] = BuildPlayerBody(w, ctrl.transform(), i);
+    for (int i = 0; i < kDinoCount; ++i)
+        s.bodies[static_cast<size_t>(i)] = BuildPlayerBody(w, ctrl.transform(), i);
     // The bodies walk along the controller's +x; the camera anchor looks that way.
     GameObject& anchor = ObjectAt(w, "FreeHandView", &ctrl.transform(), {0, 4, 0}, kLayerPlayer);
     anchor.transform().setLocalEulerAngles({0, 90, 0});
@@ -76,7 +77,7 @@ void dinosaur(World& w, LevelScene& s) {
 
 void levels(World& w, LevelScene& s) {
     GameObject& poses = ObjectAt(w, "DinoPositions", nullptr, {});
-    for (int level = 1; level <= LevelTable::kLevelCount; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         StartPose start = CityStartPose(LevelTable::Get().level(level).layout);
         GameObject& pose = ObjectAt(w, "DinoPos", &poses.transform(), start.position);
         // The bodies face the controller's +x; the start heading is where they look.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Counts.h"
 #include "game/common/EntryGroups.h"
 #include "game/scenes/PartRefs.h"
 
@@ -57,8 +58,8 @@ struct MenuSettingsPage {
 struct MenuScene {
     ObjectRef menuManager;  // carries the menu controller
     ObjectRef myGameCam, posAtMenu;
-    rexo::Ref<rexo::Camera> camUpgrade;   // the showroom camera
-    std::array<ObjectRef, 15> dinosaurs;  // showroom models by catalogue index
+    rexo::Ref<rexo::Camera> camUpgrade;           // the showroom camera
+    std::array<ObjectRef, kDinoCount> dinosaurs;  // showroom models by catalogue index
     ObjectRef canvas;
     ImageRef shutter;
     MenuMainPage main;

@@ -106,7 +106,7 @@ void cameras(World& w, MenuScene& m) {
         }
         return b.build();
     }));
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < kDinoCount; ++i) {
         ObjectRef d = BuildShowroomDino(w, stage.transform(), i);
         d->transform().setLocalPosition({0, 0.64f, 0});
         d->transform().setLocalEulerAngles({0, 215, 0});
@@ -247,7 +247,7 @@ class Pages {
             eui::element(strip.transform(), "Content", ui::At({0, 0.5f}, {0, 8}, {15 * 170.0f, 160}));
         p.scrollContent = &content;
         p.mgLvlObj = &content;
-        for (int i = 0; i < LevelTable::kLevelCount; ++i) {
+        for (int i = 0; i < kLevelCount; ++i) {
             Place at = ui::At({0, 0.5f}, {90 + 170.0f * i, 0}, {156, 150});
             auto& entry = eui::button(content.transform(), "Level" + std::to_string(i + 1), at,
                                       {.color = {0.55f, 0.55f, 0.6f, 1}, .sprite = "panel"});

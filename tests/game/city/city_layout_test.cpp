@@ -49,12 +49,12 @@ TEST_P(EveryLevel, IsTheSamePlanEveryTime) {
 
 TEST_P(EveryLevel, HoldsMoreOfEveryOpponentKindThanTheMissionNeeds) {
     const CityLayout& c = city();
-    const MissionRequirement& m = def().mission;
-    EXPECT_GT(c.count(OpponentKind::Soldier), m.soldiers);
-    EXPECT_GT(c.count(OpponentKind::Tank), m.tanks);
-    EXPECT_GT(c.count(OpponentKind::Robot), m.robots);
-    EXPECT_GT(c.count(OpponentKind::Drone), m.drones);
-    EXPECT_GT(c.count(OpponentKind::RivalDino), m.rivals);
+    const LevelMission& m = def().mission;
+    EXPECT_GT(c.count(OpponentKind::Soldier), m.Count_Soldier);
+    EXPECT_GT(c.count(OpponentKind::Tank), m.Count_Tanker);
+    EXPECT_GT(c.count(OpponentKind::Robot), m.Count_Robots);
+    EXPECT_GT(c.count(OpponentKind::Drone), m.Count_Drones);
+    EXPECT_GT(c.count(OpponentKind::RivalDino), m.Count_AttackDinos);
     // Every opponent the level asks for finds a place.
     const OpponentCounts& n = def().opponents;
     EXPECT_EQ(c.count(OpponentKind::Soldier), n.soldiers);

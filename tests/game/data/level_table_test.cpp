@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/platform/paths.h"
+#include "game/data/DataFile.h"
 #include "game/data/DinoCatalogue.h"
 #include "game/data/LevelTable.h"
 
@@ -13,7 +18,8 @@ struct MissionRow {
     int time, soldiers, tanks, robots, drones, rivals, total;
     const char* rows;
 };
-// The mission table every level must carry.
+// The mission table every level must carry. Levels 7, 11 and 14 require robots and name them in their texts,
+// so their robot rows show and track robots (a statue or tank row there would never move).
 constexpr MissionRow kMissions[15] = {
     {70, 2, 0, 0, 0, 0, 2, "soldier"},
     {80, 2, 0, 0, 0, 1, 3, "soldier,rival"},
@@ -21,14 +27,14 @@ constexpr MissionRow kMissions[15] = {
     {90, 4, 1, 1, 0, 0, 6, "tank,robot,soldier"},
     {110, 5, 2, 0, 1, 0, 8, "drone,soldier,tank"},
     {120, 6, 0, 3, 0, 1, 10, "soldier,robot,rival"},
-    {180, 4, 2, 2, 0, 0, 8, "statue,soldier,tank"},
+    {180, 4, 2, 2, 0, 0, 8, "robot,soldier,tank"},
     {180, 6, 1, 3, 0, 0, 10, "soldier,robot,tank"},
     {300, 6, 2, 2, 0, 2, 12, "soldier,tank,rival,robot"},
     {220, 4, 0, 5, 0, 0, 9, "soldier,robot"},
-    {250, 6, 0, 4, 2, 0, 12, "drone,soldier,tank"},
+    {250, 6, 0, 4, 2, 0, 12, "drone,soldier,robot"},
     {320, 7, 3, 2, 0, 2, 14, "rival,soldier,tank,robot"},
     {240, 8, 0, 4, 1, 2, 15, "drone,soldier,rival,robot"},
-    {300, 8, 0, 6, 2, 0, 16, "drone,soldier,tank"},
+    {300, 8, 0, 6, 2, 0, 16, "drone,soldier,robot"},
     {300, 9, 3, 4, 0, 2, 18, "rival,soldier,tank,robot"},
 };
 
@@ -56,25 +62,25 @@ TEST(LevelTable, ShippedMissionsMatchTheMissionTable) {
         const LevelDefinition& l = t.level(n);
         const MissionRow& want = kMissions[n - 1];
         EXPECT_EQ(l.number, n);
-        EXPECT_EQ(l.mission.time, want.time);
+        EXPECT_EQ(l.mission.LevelTime, want.time);
         std::map<std::string, int> required{{"soldier", want.soldiers},
                                             {"tank", want.tanks},
                                             {"robot", want.robots},
                                             {"drone", want.drones},
                                             {"rival", want.rivals}};
-        EXPECT_EQ(l.mission.soldiers, want.soldiers);
-        EXPECT_EQ(l.mission.tanks, want.tanks);
-        EXPECT_EQ(l.mission.robots, want.robots);
-        EXPECT_EQ(l.mission.drones, want.drones);
-        EXPECT_EQ(l.mission.rivals, want.rivals);
-        EXPECT_EQ(l.mission.total(), want.total);
+        EXPECT_EQ(l.mission.Count_Soldier, want.soldiers);
+        EXPECT_EQ(l.mission.Count_Tanker, want.tanks);
+        EXPECT_EQ(l.mission.Count_Robots, want.robots);
+        EXPECT_EQ(l.mission.Count_Drones, want.drones);
+        EXPECT_EQ(l.mission.Count_AttackDinos, want.rivals);
+        EXPECT_EQ(l.mission.TargetCount, want.total);
         std::string rows;
-        for (const std::string& r : l.mission.rows) rows += (rows.empty() ? "" : ",") + r;
+        for (int r = 0; r < l.mission.RowCount; ++r)
+            rows += (rows.empty() ? "" : ",") + std::string(RowKey(l.mission.Rows[static_cast<size_t>(r)]));
         EXPECT_EQ(rows, want.rows);
 
         // One text per row, the rest empty; each required kind is named once with its exact count.
-        // A row whose icon kind the level does not count (a statue row, a tank row without tanks) names the
-        // robots, which have no row of their own there.
+        // Each row's text names the kind of its row.
         std::map<std::string, int> named;
         size_t filled = 0;
         for (size_t i = 0; i < 4; ++i) {
@@ -85,11 +91,11 @@ TEST(LevelTable, ShippedMissionsMatchTheMissionTable) {
             ASSERT_FALSE(kind.empty()) << text;
             EXPECT_EQ(named.count(kind), 0u) << "kind named twice: " << text;
             named[kind] = count;
-            ASSERT_LT(i, l.mission.rows.size());
-            const std::string& row = l.mission.rows[i];
-            EXPECT_EQ(kind, required[row] > 0 ? row : "robot") << "row " << i;
+            ASSERT_LT(i, static_cast<size_t>(l.mission.RowCount));
+            const std::string row = RowKey(l.mission.Rows[i]);
+            EXPECT_EQ(kind, row) << "row " << i;
         }
-        EXPECT_EQ(filled, l.mission.rows.size());
+        EXPECT_EQ(filled, static_cast<size_t>(l.mission.RowCount));
         for (size_t i = filled; i < 4; ++i) EXPECT_EQ(l.missionTexts[i], "");
         for (const auto& [kind, count] : named) EXPECT_EQ(count, required[kind]) << kind;
         int covered = 0;
@@ -105,11 +111,11 @@ TEST(LevelTable, ShippedMissionsMatchTheMissionTable) {
 TEST(LevelTable, EveryLevelHoldsMoreOfEachOpponentThanItsMissionNeeds) {
     for (const LevelDefinition& l : LevelTable::Get().levels()) {
         SCOPED_TRACE("level " + std::to_string(l.number));
-        EXPECT_GT(l.opponents.soldiers, l.mission.soldiers);
-        EXPECT_GT(l.opponents.tanks, l.mission.tanks);
-        EXPECT_GT(l.opponents.robots, l.mission.robots);
-        EXPECT_GT(l.opponents.drones, l.mission.drones);
-        EXPECT_GT(l.opponents.rivals, l.mission.rivals);
+        EXPECT_GT(l.opponents.soldiers, l.mission.Count_Soldier);
+        EXPECT_GT(l.opponents.tanks, l.mission.Count_Tanker);
+        EXPECT_GT(l.opponents.robots, l.mission.Count_Robots);
+        EXPECT_GT(l.opponents.drones, l.mission.Count_Drones);
+        EXPECT_GT(l.opponents.rivals, l.mission.Count_AttackDinos);
     }
 }
 
@@ -151,6 +157,47 @@ TEST(LevelTable, RefusesTablesThatAreNotFifteenNumberedLevels) {
     }
 }
 
+// A damaged field is refused with the level and the field named; the game then plays the built-in table.
+TEST(LevelTable, BrokenFieldsNameTheLevelAndFieldAndFallBackToTheBuiltInTable) {
+    const std::string shipped = *ReadDataFile(rexo::paths::assetDir() / "levels.json");
+    struct Case {
+        int level;
+        const char* pointer;  // JSON pointer into the level
+        nlohmann::json value;
+        const char* why;
+    };
+    const Case cases[] = {
+        {7, "/mission/time", "long", "level 7: mission.time: expected a whole number"},
+        {3, "/mission/time", 0, "level 3: mission.time: 0 is out of range (at least 1)"},
+        {4, "/mission/robots", -1, "level 4: mission.robots: -1 is out of range (at least 0)"},
+        {2, "/mission/soldiers", 4294967296LL,
+         "level 2: mission.soldiers: 4294967296 is out of range (at least 0)"},
+        {5, "/mission/rows/1", "tnak",
+         "level 5: mission.rows[1]: expected one of soldier, tank, robot, drone, rival, statue"},
+        {1, "/missionTexts/1", "Kill 1 Tank", "level 1: missionTexts[1]: a text without a mission row"},
+        {9, "/missionTexts/3", "", "level 9: missionTexts[3]: the mission row has no text"},
+        {12, "/layout/blockSize", "big", "level 12: layout.blockSize: expected a number"},
+        {15, "/opponents", 3, "level 15: opponents. is not an object"},
+    };
+    const auto file = std::filesystem::temp_directory_path() / "rexo_levels_broken.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        nlohmann::json doc = nlohmann::json::parse(shipped);
+        doc["levels"][static_cast<size_t>(c.level - 1)][nlohmann::json::json_pointer(c.pointer)] = c.value;
+        std::string why;
+        EXPECT_FALSE(LevelTable::Parse(doc.dump(), &why));
+        EXPECT_EQ(why, c.why);
+
+        std::ofstream(file) << doc.dump();
+        const LevelTable played = LevelTable::LoadOrBuiltIn(file);
+        EXPECT_EQ(played.level(c.level).mission.LevelTime,
+                  LevelTable::BuiltIn().level(c.level).mission.LevelTime);
+        EXPECT_EQ(played.level(c.level).missionTexts, LevelTable::BuiltIn().level(c.level).missionTexts);
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(LevelTable::LoadOrBuiltIn(file).level(7).mission.TargetCount, 8);  // a missing file too
+}
+
 TEST(LevelTable, MissingFieldsTakeDefaults) {
     std::string json = "{\"levels\":[";
     for (int i = 15; i >= 1; --i)
@@ -159,7 +206,7 @@ TEST(LevelTable, MissingFieldsTakeDefaults) {
     auto t = LevelTable::Parse(json);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->level(3).number, 3);  // sorted by number
-    EXPECT_EQ(t->level(3).mission.time, 180);
+    EXPECT_EQ(t->level(3).mission.LevelTime, 180);
     EXPECT_EQ(t->level(3).layout.blocksX, 3);
     EXPECT_EQ(t->level(3).missionTexts[0], "");
 }

@@ -4,16 +4,14 @@
 #include <utility>
 
 #include "game/data/LevelTable.h"
-#include "game/data/MissionTable.h"
 #include "game/level/MissionTexts.h"
 
 using game::MissionKind;
-using game::MissionTable;
 using game::MissionTexts;
 
 TEST(MissionTable, TotalsAreTheSumOfTheRequiredKills) {
-    for (int level = 1; level <= MissionTable::kLevelCount; ++level) {
-        const auto& m = MissionTable::Level(level);
+    for (int level = 1; level <= game::kLevelCount; ++level) {
+        const auto& m = game::LevelTable::Get().level(level).mission;
         EXPECT_EQ(m.TargetCount,
                   m.Count_Soldier + m.Count_Tanker + m.Count_Robots + m.Count_Drones + m.Count_AttackDinos)
             << level;
@@ -24,8 +22,8 @@ TEST(MissionTable, TotalsAreTheSumOfTheRequiredKills) {
 
 // Every row tracks a kind the level requires, and every required kind has its row.
 TEST(MissionTable, RowsTrackExactlyTheRequiredKinds) {
-    for (int level = 1; level <= MissionTable::kLevelCount; ++level) {
-        const auto& m = MissionTable::Level(level);
+    for (int level = 1; level <= game::kLevelCount; ++level) {
+        const auto& m = game::LevelTable::Get().level(level).mission;
         const std::pair<MissionKind, int> required[] = {{MissionKind::Soldier, m.Count_Soldier},
                                                         {MissionKind::Tanker, m.Count_Tanker},
                                                         {MissionKind::Robots, m.Count_Robots},
@@ -54,7 +52,7 @@ TEST(MissionTable, LevelsOfTheTable) {
         {15, 300, 9, 3, 4, 0, 2, 18, MissionKind::AttackDinos},
     };
     for (const Case& c : cases) {
-        const auto& m = MissionTable::Level(c.level);
+        const auto& m = game::LevelTable::Get().level(c.level).mission;
         EXPECT_EQ(m.LevelTime, c.time) << c.level;
         EXPECT_EQ(m.Count_Soldier, c.soldiers) << c.level;
         EXPECT_EQ(m.Count_Tanker, c.tanks) << c.level;
@@ -64,23 +62,23 @@ TEST(MissionTable, LevelsOfTheTable) {
         EXPECT_EQ(m.TargetCount, c.total) << c.level;
         EXPECT_EQ(m.Rows[0], c.firstRow) << c.level;
     }
-    EXPECT_EQ(MissionTable::Level(11).Rows[2], MissionKind::Robots);
-    EXPECT_EQ(MissionTable::Level(14).Rows[2], MissionKind::Robots);
+    EXPECT_EQ(game::LevelTable::Get().level(11).mission.Rows[2], MissionKind::Robots);
+    EXPECT_EQ(game::LevelTable::Get().level(14).mission.Rows[2], MissionKind::Robots);
 }
 
-// The shipped level data places opponents and carries the mission texts; it must agree with the table.
-TEST(MissionTable, AgreesWithTheShippedLevelData) {
-    const auto& data = game::LevelTable::Get();
-    for (int level = 1; level <= MissionTable::kLevelCount; ++level) {
-        const auto& m = MissionTable::Level(level);
-        const auto& d = data.level(level);
-        EXPECT_EQ(d.mission.time, m.LevelTime) << level;
-        EXPECT_EQ(d.mission.total(), m.TargetCount) << level;
-        int texts = 0;
-        for (const auto& t : d.missionTexts) texts += !t.empty();
-        EXPECT_EQ(texts, m.RowCount) << level;
-        EXPECT_GE(d.opponents.soldiers, m.Count_Soldier) << level;
-        EXPECT_GE(d.opponents.robots, m.Count_Robots) << level;
+// The table built in as the fallback is the shipped file as it stood at build time.
+TEST(MissionTable, BuiltInTableIsTheShippedOne) {
+    const auto& shipped = game::LevelTable::Get();
+    const auto& builtIn = game::LevelTable::BuiltIn();
+    for (int level = 1; level <= game::kLevelCount; ++level) {
+        const auto& m = shipped.level(level).mission;
+        const auto& b = builtIn.level(level).mission;
+        EXPECT_EQ(b.LevelTime, m.LevelTime) << level;
+        EXPECT_EQ(b.TargetCount, m.TargetCount) << level;
+        EXPECT_EQ(b.RowCount, m.RowCount) << level;
+        EXPECT_EQ(b.Rows, m.Rows) << level;
+        EXPECT_EQ(builtIn.level(level).missionTexts, shipped.level(level).missionTexts) << level;
+        EXPECT_EQ(builtIn.level(level).layout.seed, shipped.level(level).layout.seed) << level;
     }
 }
 

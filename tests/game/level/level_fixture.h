@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "game/data/MissionTable.h"
+#include "game/data/LevelTable.h"
 #include "support/test_world.h"
 
 namespace rexo {
