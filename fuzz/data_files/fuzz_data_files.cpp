@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/platform/log.h"
-#include "game/scenes/DinoCatalogue.h"
-#include "game/scenes/LevelTable.h"
+#include "game/data/DinoCatalogue.h"
+#include "game/data/LevelTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (rexo::log::setEnabled(false), true);
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string why;
     if (auto levels = game::LevelTable::Parse(text, &why))
-        for (const game::LevelDefinition& level : levels->levels()) (void)level.mission.total();
+        for (const game::LevelDefinition& level : levels->levels()) (void)level.mission.TargetCount;
     game::DinoCatalogue::Parse(text, &why);
     return 0;
 }
