@@ -12,6 +12,7 @@
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/MenuSceneBuilder.h"
 #include "game/scenes/UnitTemplates.h"
+#include "game/services/ServiceBehaviours.h"
 #include "game/state/BootBehaviours.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void RegisterBehaviours() {
     RegisterLevelFlowBehaviours();
     RegisterSmashBehaviours();
     RegisterOpponentBehaviours();
+    RegisterServiceBehaviours();
 }
 
 }  // namespace

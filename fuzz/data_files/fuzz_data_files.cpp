@@ -1,4 +1,4 @@
-// The shipped data files (level table, dinosaur catalogue): the same text is offered to each parser.
+// The shipped data files (level table, dinosaur catalogue, reminder texts): each parser gets the same text.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -6,6 +6,7 @@
 #include "engine/platform/log.h"
 #include "game/data/DinoCatalogue.h"
 #include "game/data/LevelTable.h"
+#include "game/data/ReminderTexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (rexo::log::setEnabled(false), true);
@@ -15,5 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto levels = game::LevelTable::Parse(text, &why))
         for (const game::LevelDefinition& level : levels->levels()) (void)level.mission.TargetCount;
     game::DinoCatalogue::Parse(text, &why);
+    game::ReminderTexts::Parse(text, &why);
     return 0;
 }
