@@ -10,6 +10,11 @@ namespace rexo {
 class MemoryStore final : public KeyValueStore {
   public:
     bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+    ValueKind kindOf(std::string_view key) const override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return ValueKind::Missing;
+        return std::holds_alternative<int32_t>(it->second) ? ValueKind::Int : ValueKind::String;
+    }
     int32_t getInt(std::string_view key, int32_t fallback = 0) const override {
         auto it = values_.find(key);
         if (it == values_.end()) return fallback;

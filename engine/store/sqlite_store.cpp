@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace {
 constexpr int kInt = 0;
 constexpr int kString = 1;
 
+bool fits32(int64_t v) {
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -110,11 +114,7 @@ bool SqliteStore::moveAside() {
         problem_ = "it is damaged (" + reason + ") but is not a plain file, so it was left where it is";
         return false;
     }
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    setAside_ = file_;
-    setAside_ += ".damaged-" + std::to_string(stamp);
+    setAside_ = freeSetAsideName();
     std::error_code ec;
     fs::rename(file_, setAside_, ec);
     if (ec) {
@@ -132,6 +132,20 @@ bool SqliteStore::moveAside() {
     log::error("store", "the progress store " + file_.string() + " is damaged (" + reason +
                             "); it was moved to " + setAside_.string() + " and a fresh store was started");
     return true;
+}
+
+fs::path SqliteStore::freeSetAsideName() const {
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    fs::path name = file_;
+    name += ".damaged-" + std::to_string(stamp);
+    // A second damage within the same second gets its own name instead of replacing the first copy.
+    for (int n = 2; fs::exists(name) || fs::is_symlink(name); ++n) {
+        name = file_;
+        name += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    return name;
 }
 
 // Carries over whatever of the file can still be read, so the run goes on from the saved progress.
@@ -187,12 +201,31 @@ bool SqliteStore::hasKey(std::string_view key) const {
     return found;
 }
 
+ValueKind SqliteStore::kindOf(std::string_view key) const {
+    if (!db_) return memory_.kindOf(key);
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    ValueKind kind = ValueKind::Missing;
+    if (sqlite3_step(select_) == SQLITE_ROW) {
+        const int held = sqlite3_column_int(select_, 0);
+        if (held == kInt && fits32(sqlite3_column_int64(select_, 1))) kind = ValueKind::Int;
+        if (held == kString) kind = ValueKind::String;
+    }
+    sqlite3_reset(select_);
+    return kind;
+}
+
 int32_t SqliteStore::getInt(std::string_view key, int32_t fallback) const {
     if (!db_) return memory_.getInt(key, fallback);
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int32_t v = fallback;
-    if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == kInt)
-        v = static_cast<int32_t>(sqlite3_column_int64(select_, 1));
+    if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == kInt) {
+        const int64_t held = sqlite3_column_int64(select_, 1);
+        if (fits32(held))
+            v = static_cast<int32_t>(held);
+        else
+            log::error("store", "\"" + std::string(key) + "\" holds " + std::to_string(held) +
+                                    ", which does not fit 32 bits; it reads as missing");
+    }
     sqlite3_reset(select_);
     return v;
 }

@@ -27,6 +27,8 @@ class SqliteStore final : public KeyValueStore {
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     bool hasKey(std::string_view key) const override;
+    // An integer row outside 32 bits (an edited or damaged file) is Missing, and getInt logs it.
+    ValueKind kindOf(std::string_view key) const override;
     int32_t getInt(std::string_view key, int32_t fallback = 0) const override;
     void setInt(std::string_view key, int32_t value) override;
     std::string getString(std::string_view key, std::string_view fallback = "") const override;
@@ -46,6 +48,8 @@ class SqliteStore final : public KeyValueStore {
     Opened failure(const char* what);
     void close();
     bool moveAside();
+    // A name beside the file for a damaged copy that no earlier copy holds.
+    std::filesystem::path freeSetAsideName() const;
     void keepInMemory(const std::string& reason);
     sqlite3_stmt* prepare(const char* sql) const;
     bool write(sqlite3_stmt* st);

@@ -15,6 +15,7 @@
 #include "game/menu/MenuScript.h"
 #include "game/state/Loading_RS.h"
 #include "game/state/MyGameprefs.h"
+#include "game/state/ProgressRules.h"
 
 namespace game {
 
@@ -43,14 +44,13 @@ int Levelcompletepage::DamageReward(int damageScore) {
 }
 
 void Levelcompletepage::CheckCompleteStart() {
-    const int balance = Prefs::GetInt(MyGameprefs::Coinns);
     const int levelReward = CurrentLevel() * CoinsPerLevel;
     const int damageReward = DamageReward(DinoCollider::DamageScore);
     TotalEarned = levelReward + damageReward;
     Show(LevelScore, levelReward);
     Show(RewardCoins, TotalEarned);
     Show(Coinsearned, damageReward);
-    Prefs::SetInt(MyGameprefs::Coinns, balance + TotalEarned);
+    ProgressRules::CreditCoins(TotalEarned);
     DinoCollider::DamageScore = 0;
     updateRewardTxt();
 }

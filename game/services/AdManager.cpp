@@ -32,7 +32,7 @@ void logAds(const std::string& line) {
 }  // namespace
 
 void AdManager::Awake() {
-    if (!Prefs::HasKey("Version")) M_Ad_Configs.CurrentVersion = "0";
+    if (!Prefs::HasString("Version")) M_Ad_Configs.CurrentVersion = "0";
     instance = this;
     rexo::log::setEnabled(M_Ad_Configs.IsDebugOn == 1);
     M_Ad_Configs.LastAdShownTime = static_cast<float>(-M_Ad_Configs.AdDelay);

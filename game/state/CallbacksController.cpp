@@ -1,8 +1,7 @@
 #include "game/state/CallbacksController.h"
 
-#include "engine/store/kv_store.h"
 #include "game/state/CoinsAddedPopUpBase.h"
-#include "game/state/MyGameprefs.h"
+#include "game/state/ProgressRules.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDe
 }
 
 void CallbacksController::AddCoins(int coins) {
-    rexo::Prefs::SetInt(MyGameprefs::Coinns, rexo::Prefs::GetInt(MyGameprefs::Coinns) + coins);
+    ProgressRules::CreditCoins(coins);
 }
 
 }  // namespace game

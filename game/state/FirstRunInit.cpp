@@ -11,7 +11,7 @@ using rexo::Prefs;
 
 namespace {
 void setIntIfAbsent(std::string_view key, int value) {
-    if (!Prefs::HasKey(key)) Prefs::SetInt(key, value);
+    if (!Prefs::HasInt(key)) Prefs::SetInt(key, value);
 }
 }  // namespace
 
@@ -24,8 +24,8 @@ void FirstRunInit::OnMenuCreated() {
 void FirstRunInit::OnMenuStarted() {
     const auto& flags = MyGameprefs::UnLckDinos;
     for (int i = 0; i < 4; ++i)
-        if (!Prefs::HasKey(flags[i])) Prefs::SetString(flags[i], "false");
-    if (!Prefs::HasKey(MyGameprefs::UnLckDino5))
+        if (!Prefs::HasString(flags[i])) Prefs::SetString(flags[i], "false");
+    if (!Prefs::HasString(MyGameprefs::UnLckDino5))
         for (size_t i = 4; i < flags.size(); ++i) Prefs::SetString(flags[i], "false");
     setIntIfAbsent(MyGameprefs::UnLckLevels1, 1);
     setIntIfAbsent(MyGameprefs::UnLckLevels2, 1);

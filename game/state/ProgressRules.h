@@ -10,6 +10,10 @@ struct ProgressRules {
     // after the selected level becomes unlocked. Replaying an earlier level unlocks nothing.
     static void ApplyLevelUnlock(int playedLevel);
 
+    // Adds a credit to the coin balance, held at the largest 32-bit balance (a full purse stays full instead
+    // of wrapping round to a debt); returns the new balance.
+    static int CreditCoins(int credit);
+
     // A level can be selected only when its number is at most the highest unlocked level.
     static bool IsLevelSelectable(int level);
     // Stores the shown level, held down to the highest unlocked level, as the level to play; returns it.

@@ -227,3 +227,90 @@ TEST(Store, EveryReportedWriteSurvivesSigkill) {
     }
     fs::remove_all(dir);
 }
+
+TEST(Store, TwoDamagesWithinOneSecondKeepTwoCopies) {
+    fs::path dir = freshDir("twice");
+    fs::path file = dir / "p.db";
+    auto damage = [&](const char* junk) {
+        std::ofstream out(file, std::ios::binary);
+        out << junk << std::string(8192, '\x5a');
+    };
+    damage("first damage");
+    fs::path first = SqliteStore(file).setAside();
+    damage("second damage");
+    fs::path second = SqliteStore(file).setAside();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    auto startOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::string head(12, '\0');
+        in.read(head.data(), 12);
+        return head;
+    };
+    EXPECT_EQ(startOf(first), "first damage");
+    EXPECT_EQ(startOf(second), "second damag");
+    fs::remove_all(dir);
+}
+
+// An integer row that does not fit 32 bits (an edited file) is refused on reading instead of being cut down.
+TEST(Store, AnIntegerOutsideThirtyTwoBitsInTheFileReadsAsMissing) {
+    fs::path dir = freshDir("wide");
+    fs::path file = dir / "p.db";
+    { SqliteStore(file).setInt("Coins", 1); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET int_value = 4294967296 WHERE key = 'Coins'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    SqliteStore s(file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(s.getInt("Coins", 5), 5);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("4294967296, which does not fit 32 bits"),
+              std::string::npos);
+    EXPECT_EQ(s.kindOf("Coins"), ValueKind::Missing);
+    fs::remove_all(dir);
+}
+
+// Through Prefs: integers outside 32 bits are refused and the stored value kept; a key holding the wrong
+// kind is logged once and counts as missing, so a first-run default can replace it.
+TEST(Store, PrefsRefusesWideIntegersAndTreatsTheWrongKindAsMissing) {
+    fs::path dir = freshDir("prefs");
+    for (bool onDisk : {false, true}) {
+        SCOPED_TRACE(onDisk ? "file" : "memory");
+        if (onDisk)
+            Prefs::install(std::make_unique<SqliteStore>(dir / "p.db"));
+        else
+            Prefs::install(std::make_unique<MemoryStore>());
+        EXPECT_TRUE(Prefs::SetInt("Coins", 2147483647));
+        EXPECT_TRUE(Prefs::SetInt("Low", -2147483647LL - 1));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Prefs::SetInt("Coins", 2147483648LL));
+        EXPECT_FALSE(Prefs::SetInt("Low", -2147483649LL));
+        const std::string refused = testing::internal::GetCapturedStderr();
+        EXPECT_NE(refused.find("refused to store 2147483648 under \"Coins\""), std::string::npos) << refused;
+        EXPECT_EQ(Prefs::GetInt("Coins"), 2147483647);
+        EXPECT_EQ(Prefs::GetInt("Low"), -2147483647 - 1);
+
+        Prefs::SetString("UnLckLevels1E", "2");
+        Prefs::SetInt("Flag", 1);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Prefs::HasKey("UnLckLevels1E"));
+        EXPECT_FALSE(Prefs::HasInt("UnLckLevels1E"));
+        EXPECT_EQ(Prefs::GetInt("UnLckLevels1E", 7), 7);
+        EXPECT_FALSE(Prefs::HasString("Flag"));
+        EXPECT_EQ(Prefs::GetString("Flag", "none"), "none");
+        const std::string wrong = testing::internal::GetCapturedStderr();
+        EXPECT_NE(wrong.find("\"UnLckLevels1E\" holds a text where a whole number belongs"),
+                  std::string::npos)
+            << wrong;
+        EXPECT_EQ(wrong.find("UnLckLevels1E"), wrong.rfind("UnLckLevels1E")) << "reported once";
+        EXPECT_FALSE(Prefs::HasInt("Absent"));
+        Prefs::SetInt("UnLckLevels1E", 1);
+        EXPECT_TRUE(Prefs::HasInt("UnLckLevels1E"));
+        EXPECT_EQ(Prefs::GetInt("UnLckLevels1E"), 1);
+    }
+    Prefs::install(std::make_unique<MemoryStore>());
+    fs::remove_all(dir);
+}

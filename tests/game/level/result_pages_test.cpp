@@ -24,6 +24,17 @@ TEST(DamageReward, HalfTheScoreHalvesToEven) {
     for (auto [score, reward] : cases) EXPECT_EQ(Levelcompletepage::DamageReward(score), reward) << score;
 }
 
+// A full purse stays full: 2,147,483,000 coins plus level 3's credit is the largest 32-bit balance, not a
+// debt.
+TEST(CompletePage, CreditSaturatesAtTheLargestBalance) {
+    LevelWorld w(3);
+    Prefs::SetInt(MyGameprefs::Coinns, 2147483000);
+    DinoCollider::DamageScore = 10;
+    w.level().area->LevelCompletePage->setActive(true);
+    EXPECT_EQ(Prefs::GetInt(MyGameprefs::Coinns), 2147483647);
+    EXPECT_EQ(w.level().text("CompleteCoins").text, "2147483647");
+}
+
 // Opening the page settles the reward: level x 850 plus half the damage score, credited once.
 TEST(CompletePage, PaysTheLevelAndTheDamage) {
     struct Case {

@@ -75,3 +75,20 @@ TEST(AddCoins, WithoutALivePopUpStillCredits) {
     s.coins.AddCoins(100, Desc::WatchVideo, Kind::Coins);
     EXPECT_EQ(s.balance(), 150);
 }
+
+TEST(AddCoins, EveryCreditSaturatesAtTheLargestBalance) {
+    const struct {
+        int balance, credit, after;
+    } cases[] = {
+        {2147483000, 2550, 2147483647},
+        {2147483647, 1, 2147483647},
+        {2147483640, 7, 2147483647},
+        {-20, 50, 30},
+    };
+    for (const auto& c : cases) {
+        Scene s;
+        Prefs::SetInt(game::MyGameprefs::Coinns, c.balance);
+        s.coins.AddCoins(c.credit);
+        EXPECT_EQ(s.balance(), c.after) << c.balance << " + " << c.credit;
+    }
+}

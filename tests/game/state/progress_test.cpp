@@ -48,6 +48,20 @@ TEST(FirstRun, KeepsValuesThatArePresent) {
     EXPECT_TRUE(ProgressRules::IsDinoOwned(2));
 }
 
+// A text under the unlock key (a damaged store) counts as missing: the first-run default replaces it, so
+// winning level 1 still unlocks level 2.
+TEST(FirstRun, AWrongKindUnderTheUnlockKeyDoesNotBlockUnlocks) {
+    TestWorld w;
+    Prefs::SetString(MyGameprefs::UnLckLevels1, "2");
+    Prefs::SetInt(MyGameprefs::UnLckDino3, 1);
+    startMenuOnce(w);
+    EXPECT_EQ(Prefs::GetInt(MyGameprefs::UnLckLevels1), 1);
+    EXPECT_EQ(Prefs::GetString(MyGameprefs::UnLckDino3), "false");
+    Prefs::SetInt(MyGameprefs::Current1Level, 1);
+    ProgressRules::ApplyLevelUnlock(1);
+    EXPECT_EQ(Prefs::GetInt(MyGameprefs::UnLckLevels1), 2);
+}
+
 // "dino5" present means the eleven flags from dino5 on are taken as written; a lost "dino9" stays lost.
 TEST(FirstRun, PresentDino5DoesNotRepairAbsentDino9) {
     TestWorld w;
