@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/platform/app_pause.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/quit.h"
@@ -48,6 +49,17 @@ std::unique_ptr<rexo::Window> openWindow(const Options& opt, bool headless) {
     w.fullScreen = opt.fullScreen || s.getBool("window.fullscreen", false);
     w.vsync = s.getBool("window.vsync", true);
     return rexo::Window::open(w);
+}
+
+// Minimising, hiding or backgrounding the window pauses the application; showing it again resumes it.
+void NotifyAppPause(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) rexo::app_pause::notify(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) rexo::app_pause::notify(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        rexo::app_pause::notify(true);
+    if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        rexo::app_pause::notify(false);
 }
 
 // Shipped settings, command-line overrides and the log switch.
@@ -165,7 +177,10 @@ int run(const Options& opt) {
     auto last = std::chrono::steady_clock::now();
     while ((!opt.frames || frames < *opt.frames) && world.clock().unscaledTime() < seconds - 1e-6) {
         if (window) {
-            window->pollEvents([&](const SDL_Event& e) { input.handleEvent(e); });
+            window->pollEvents([&](const SDL_Event& e) {
+                input.handleEvent(e);
+                NotifyAppPause(e);
+            });
             if (window->quitRequested()) break;
         }
         if (rexo::app::quitRequested()) break;

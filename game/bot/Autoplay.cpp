@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "game/bot/AdWatcher.h"
 #include "game/bot/RampageBot.h"
 #include "game/data/LevelTable.h"
 #include "game/menu/MenuScript.h"
@@ -40,6 +41,10 @@ nlohmann::json ToJson(const MissionBot::Report& r) {
             {"damage", r.damage},
             {"coins", r.coins},
             {"seconds", std::round(r.seconds * 100) / 100},
+            {"continues", r.continues},
+            {"continueReason", r.continueReason},
+            {"secondsAfterContinue", r.secondsAfterContinue},
+            {"video", r.video},
             {"knocked", knocked}};
 }
 
@@ -48,6 +53,7 @@ nlohmann::json ToJson(const MissionBot::Report& r) {
 Autoplay::Autoplay(rexo::World& world, std::optional<std::pair<int, int>> levels)
     : world_(world), levels_(levels) {
     if (levels_) nextLevel_ = levels_->first;
+    world_.createObject("AutoplayAdWatcher").addComponent<AdWatcher>();
     subscription_ = world_.scenes().subscribeLoaded([this](int) { onSceneLoaded(); });
 }
 

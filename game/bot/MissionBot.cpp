@@ -6,7 +6,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/settings.h"
+#include "engine/sdk/ads/ad_service.h"
 #include "engine/store/kv_store.h"
+#include "engine/ui/text.h"
 #include "engine/ui/button.h"
 #include "game/bot/RampageBot.h"
 #include "game/level/CityTaskScript.h"
@@ -15,6 +18,7 @@
 #include "game/level/LevelMissionpage.h"
 #include "game/level/MissionTexts.h"
 #include "game/level/PlayArea.h"
+#include "game/services/ToastHandler.h"
 #include "game/state/MyGameprefs.h"
 
 namespace game {
@@ -44,12 +48,21 @@ int Coins() {
     return rexo::Prefs::GetInt(MyGameprefs::Coinns);
 }
 
+// The toast a player reads when no network had a video.
+bool NoVideoToastShown() {
+    ToastHandler* toast = ToastHandler::Instance.get();
+    return toast && toast->ToastObj && toast->ToastObj->activeInHierarchy() && toast->ToastTxt &&
+           toast->ToastTxt->text == "Reward Ad not available at this time";
+}
+
 }  // namespace
 
 void MissionBot::Start() {
     report_.level = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
     coinsAtStart_ = Coins();
     startedAt_ = world().clock().unscaledTime();
+    standStill_ = rexo::Settings::global().getBool("bot.stand_still", false);
+    if (standStill_ && rampage) rampage->setEnabled(false);
 }
 
 void MissionBot::Update() {
@@ -67,7 +80,7 @@ void MissionBot::Update() {
 void MissionBot::seekRequiredKinds() const {
     RampageBot* bot = rampage.get();
     CityTaskScript* task = CityTaskScript::myScript.get();
-    if (!bot || !task) return;
+    if (!bot || !task || standStill_) return;
     std::vector<std::string> tags;
     for (const auto& [kind, tag] : kKindTags)
         if (CityTaskScript::KillCounter(kind) < task->RequiredOf(kind)) tags.emplace_back(tag);
@@ -90,6 +103,8 @@ void MissionBot::watchTheEnd() {
         report_.damage = DinoCollider::DamageScore;
     } else if (!level._isLC && timer && timer->Is_LevelFail) {
         handleFailure();
+    } else if (failedAt_ >= 0 && !declined_) {
+        noteRevive();
     }
     if (Shown(level.LevelCompletePage) || Shown(level.LevelFailPage)) leaveByResultPage();
 }
@@ -103,13 +118,32 @@ void MissionBot::handleFailure() {
         report_.reason = level._isHeathEffected ? "health" : "time";
         report_.secondsLeft = secondsLeft();
     }
-    if (!videoTried_) {
+    // An ad on screen holds the offer; the time to decline counts from when it has gone.
+    if (rexo::ads::AdService::of(world()).onScreen()) {
+        failedAt_ = now;
+        return;
+    }
+    if (!videoTried_ && report_.continues == 0) {
         videoTried_ = true;
-        level.ResumeGamePlay();
+        Press("WatchVideoBtn");
+        if (NoVideoToastShown()) report_.video = "unavailable";
     } else if (!declined_ && now - failedAt_ >= DeclineAfter) {
         declined_ = true;
-        level.CloseTimePop();
+        if (videoTried_ && report_.video.empty()) report_.video = "not rewarded";
+        if (!Press("NoThanksBtn")) level.CloseTimePop();
     }
+}
+
+// The level plays on after a failure: the video paid a continue.
+void MissionBot::noteRevive() {
+    ++report_.continues;
+    report_.continueReason = report_.reason;
+    report_.secondsAfterContinue = secondsLeft();
+    if (report_.video.empty()) report_.video = "rewarded";
+    report_.outcome = "playing";
+    report_.reason.clear();
+    failedAt_ = -1;
+    videoTried_ = false;
 }
 
 void MissionBot::leaveByResultPage() {

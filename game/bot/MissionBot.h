@@ -1,8 +1,9 @@
 #pragma once
 // Plays a city level's mission through the level's own interface: closes the help page and the preview with
-// their buttons, sends the rampage bot after the kinds the mission still needs, tries the fail pop-up's
-// video and declines once none has played, and leaves by the result page's buttons. It reports the level's
-// outcome as the result page opens.
+// their buttons, sends the rampage bot after the kinds the mission still needs, accepts the fail pop-up's
+// continue once per level (the video is watched by the AdWatcher) and declines a second offer, or one whose
+// video never came, and leaves by the result page's buttons. It reports the level's outcome as the result
+// page opens. With the setting "bot.stand_still" the dinosaur is left standing, so the level fails on time.
 #include <functional>
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@ class RampageBot;
 
 class MissionBot : public rexo::Behaviour {
   public:
-    static constexpr float DeclineAfter = 2.0f;  // seconds the video offer is given before declining
+    static constexpr float DeclineAfter = 2.0f;  // seconds an offer is given (after any ad) before declining
     static constexpr float LeaveAfter = 2.0f;    // seconds on the result page (its ad reports come at 1.5 s)
 
     struct Report {
@@ -28,6 +29,10 @@ class MissionBot : public rexo::Behaviour {
         int coins = 0;   // credited by the level
         double seconds = 0;
         std::map<std::string, int> knocked;
+        int continues = 0;           // continues taken after a watched video
+        std::string continueReason;  // what the continue mended: "time" or "health"
+        int secondsAfterContinue = 0;
+        std::string video;  // the video of the first offer: "rewarded", "not rewarded" or "unavailable"
     };
 
     rexo::Ref<RampageBot> rampage;
@@ -47,6 +52,7 @@ class MissionBot : public rexo::Behaviour {
     void seekRequiredKinds() const;
     void watchTheEnd();
     void handleFailure();
+    void noteRevive();
     void leaveByResultPage();
     int secondsLeft() const;
 
@@ -56,6 +62,7 @@ class MissionBot : public rexo::Behaviour {
     double failedAt_ = -1;
     double pageAt_ = -1;
     bool videoTried_ = false;
+    bool standStill_ = false;
     bool declined_ = false;
     bool leaving_ = false;
 };

@@ -10,6 +10,8 @@
 #include "engine/store/kv_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/services/AdController.h"
+#include "game/services/ToastHandler.h"
 
 namespace game {
 
@@ -136,11 +138,54 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
 void AdManager::RunActions(Actiontype CurrentAction, int LvlNo, int score) {
     logAds(std::string("action report ") + ActionNames[static_cast<size_t>(CurrentAction)] + " level " +
            std::to_string(LvlNo) + " score " + std::to_string(score));
+    if (!RequestRwdFirstTime) {
+        RequestRewardVideo();
+        RequestRwdFirstTime = true;
+    }
+}
+
+void AdManager::RequestRewardVideo() {
+    AdController* mediation = AdController::Instance.get();
+    if (!mediation) return;
+    mediation->RequestRewardedLoopCheckCount = 0;
+    AdIndexAtVideoRAdsList = 0;
+    const auto& rotation = M_Ad_Configs.RotationVideoAdsList;
+    if (rotation.empty()) return;
+    try {
+        if (rotation[0] == 1) mediation->RequestAdmobRewardedAd();
+        if (rotation[0] == 2) mediation->LoadUnity_RewardedAd();
+    } catch (const std::exception& e) {
+        rexo::log::error("ads", std::string("Request Ad With Delay exception=") + e.what());
+    }
 }
 
 void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
     RewardSuccessEvent = std::move(SuccessCallback);
-    logAds("RRRR Reward Ad not available at this time");
+    AdController* mediation = AdController::Instance.get();
+    if (!mediation) return;
+    const auto& rotation = M_Ad_Configs.RotationVideoAdsList;
+    // Before the first request there is no rotation entry: the first loaded video of the order plays.
+    if (AdIndexAtVideoRAdsList < 0 || AdIndexAtVideoRAdsList >= static_cast<int>(rotation.size())) {
+        mediation->Show_NextPossible_RewardAd();
+        return;
+    }
+    switch (rotation[AdIndexAtVideoRAdsList]) {
+        case 1:
+            mediation->ShowAdmobRewardedAd();
+            break;
+        case 2:
+            mediation->Show_UnityRewardedAd();
+            break;
+        case 3:
+            mediation->ShowIronSourceRewardedVideo();
+            break;
+        default:
+            break;
+    }
+}
+
+void AdManager::ShowToast(const std::string& msg) {
+    if (ToastHandler* toast = ToastHandler::Instance.get()) toast->ShowToast(msg);
 }
 
 void AdManager::VideoWatchedSuccessfully(bool isRewarded) {

@@ -80,10 +80,16 @@ class AdManager : public rexo::Behaviour {
     void RunActions(Actiontype CurrentAction, int LvlNo, int score);
 
     // Rewarded videos. The callback learns whether the reward was earned; it is called at most once, and not
-    // at all when no video plays. No network is part of the game yet, so no video is found.
+    // at all when no video plays.
     using RewardVideoCallback = std::function<void(bool rewarded)>;
     RewardVideoCallback RewardSuccessEvent;  // the callback of the video in progress
+    int AdIndexAtVideoRAdsList = -1;   // rotation position of the rewarded network; -1: none requested yet
+    bool RequestRwdFirstTime = false;  // the first rewarded video has been requested
     void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
+    // Preloads a rewarded video on the first network of the rotation.
+    void RequestRewardVideo();
+    // A short message through the toast display.
+    void ShowToast(const std::string& msg);
     // Delivers a video's outcome to the waiting callback and clears it.
     void VideoWatchedSuccessfully(bool isRewarded);
     // Sharing pays nothing and does nothing.

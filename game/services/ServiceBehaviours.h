@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Attaches the analytics controller and the reminder planner to the boot scene.
+// Attaches the mediation, the ad pages and the toast display, the analytics controller and the reminder
+// planner to the boot scene.
 void RegisterServiceBehaviours();
 
 }  // namespace game
