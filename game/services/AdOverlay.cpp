@@ -54,7 +54,7 @@ InterstitialAdPage& BuildInterstitial(rexo::Transform& canvas) {
     rexo::GameObject& root = ui::Page(canvas, "InterstitialAd", false, false);
     auto& page = root.addComponent<InterstitialAdPage>();
     eui::image(root.transform(), "Back", Place::fill(), {.color = palette::kUiPanel});
-    page.Picture = &eui::image(root.transform(), "Picture", Place::centre({0, 10}, {1040, 560}),
+    page.Picture = &eui::image(root.transform(), "Picture", Place::centre({0, 50}, {1040, 500}),
                                {.color = Color::white(), .preserveAspect = true});
     rexo::GameObject& band = ui::Panel(root.transform(), "TitleBand", At({0.5f, 0}, {0, 72}, {1100, 118}),
                                        {0.08f, 0.06f, 0.1f, 0.85f});
@@ -135,7 +135,7 @@ RewardedVideoPage& BuildRewarded(rexo::Transform& canvas) {
 }
 
 void BuildToast(rexo::Transform& canvas, rexo::GameObject& service) {
-    auto& group = eui::page(canvas, "Toast", At({0.5f, 0}, {0, 130}, {760, 74}));
+    auto& group = eui::page(canvas, "Toast", At({0.5f, 0}, {0, 70}, {760, 74}));
     group.blocksPointers = false;
     rexo::GameObject& toast = group.gameObject();
     ui::Panel(toast.transform(), "ToastBack", Place::fill(), {0.08f, 0.06f, 0.1f, 0.88f});

@@ -45,7 +45,7 @@ void RewardedVideoPage::AnimateClip(float t) {
         b.rect->setAnchoredPosition({x, 0});
     }
     float stride = std::sin(t * 9.0f);
-    if (Dino) Dino->setAnchoredPosition({kDinoX, 60 + std::abs(stride) * 16});
+    if (Dino) Dino->setAnchoredPosition({kDinoX, 165 + std::abs(stride) * 16});
     if (FrontLeg) FrontLeg->setAnchoredPosition({40, -40 + std::max(0.0f, stride) * 18});
     if (BackLeg) BackLeg->setAnchoredPosition({-40, -40 + std::max(0.0f, -stride) * 18});
 }

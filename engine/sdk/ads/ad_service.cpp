@@ -56,7 +56,8 @@ bool AdService::draw(float chance) {
     return v < chance;
 }
 
-bool AdService::fills(Network n) {
+bool AdService::fills(Network n, Format f) {
+    requests_.push_back({n, f});
     return draw(rules(n).fillRate);
 }
 

@@ -52,9 +52,10 @@ class AdService : public Subsystem {
     NetworkRules& rules(Network n) { return rules_[static_cast<int>(n)]; }
     void seed(uint32_t s) { random_.seed(s); }
 
-    // Decisions, each drawing from the seeded generator.
-    bool fills(Network n);
+    // Decisions, each drawing from the seeded generator. Every load decided is kept in requests(), in order.
+    bool fills(Network n, Format f);
     bool showFails(Network n);
+    const std::vector<Showing>& requests() const { return requests_; }
 
     // A client owns a channel; closing it drops the scheduled work still waiting for it (events already
     // raised are delivered all the same, as an SDK's queued callbacks are).
@@ -86,6 +87,7 @@ class AdService : public Subsystem {
     NetworkRules rules_[3];
     std::mt19937 random_;
     Presenter presenter_;
+    std::vector<Showing> requests_;
     bool onScreen_ = false;
     std::mutex mutex_;
     std::vector<Entry> queue_;

@@ -57,7 +57,7 @@ void FullScreenAd::LoadAd(const AdRequest&) {
     state_ = State::Loading;
     log::info("admob", std::string("load ") + formatName(format_) + " " + log::masked(adUnitId_));
     bool valid = IsAdUnitId(adUnitId_);
-    bool filled = valid && service_.fills(Network::Admob);
+    bool filled = valid && service_.fills(Network::Admob, format_);
     service_.schedule(channel_, service_.rules(Network::Admob).loadSeconds, [this, valid, filled] {
         if (filled) {
             state_ = State::Loaded;

@@ -41,7 +41,7 @@ void IronSource::loadInterstitial() {
     }
     if (interstitial_ != State::Idle) return;
     interstitial_ = State::Loading;
-    bool filled = service_.fills(Network::IronSource);
+    bool filled = service_.fills(Network::IronSource, Format::Interstitial);
     service_.schedule(channel_, service_.rules(Network::IronSource).loadSeconds, [this, filled] {
         interstitial_ = filled ? State::Ready : State::Idle;
         if (filled)
@@ -69,7 +69,7 @@ void IronSource::showInterstitial() {
 
 void IronSource::loadRewardedVideo() {
     rewarded_ = State::Loading;
-    bool filled = service_.fills(Network::IronSource);
+    bool filled = service_.fills(Network::IronSource, Format::Rewarded);
     const NetworkRules& rules = service_.rules(Network::IronSource);
     float delay = filled ? rules.loadSeconds : rules.loadSeconds + rules.retrySeconds;
     service_.schedule(channel_, delay, [this, filled] {

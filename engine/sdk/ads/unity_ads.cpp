@@ -40,7 +40,7 @@ void UnityAds::Load(const std::string& placementId, LoadListener listener) {
         return;
     }
     if (!loading_.insert(placementId).second) return;  // the load under way answers
-    bool filled = service_.fills(Network::UnityAds);
+    bool filled = service_.fills(Network::UnityAds, formatOf(placementId));
     service_.schedule(channel_, service_.rules(Network::UnityAds).loadSeconds,
                       [this, placementId, filled, listener = std::move(listener)] {
                           loading_.erase(placementId);

@@ -283,7 +283,7 @@ TEST_F(AdsTest, TheSeedRepeatsTheFillDecisions) {
         s.seed(seed);
         s.rules(Network::UnityAds).fillRate = 0.5f;
         std::string fills;
-        for (int i = 0; i < 32; ++i) fills += s.fills(Network::UnityAds) ? '1' : '0';
+        for (int i = 0; i < 32; ++i) fills += s.fills(Network::UnityAds, Format::Rewarded) ? '1' : '0';
         return fills;
     };
     EXPECT_EQ(run(7), run(7));
