@@ -6,12 +6,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/ads/ad_service.h"
 #include "engine/ui/text.h"
+#include "game/SceneRegistry.h"
 #include "game/bot/Autoplay.h"
 #include "game/level/GameTimerHandler.h"
 #include "game/level/PlayArea.h"
-#include "game/scenes/SceneRegistry.h"
+#include "game/menu/DirectLevelStart.h"
 #include "game/services/ToastHandler.h"
-#include "game/state/DirectLevelStart.h"
 #include "support/test_world.h"
 
 namespace {
