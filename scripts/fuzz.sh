@@ -3,6 +3,7 @@
 #   ./scripts/fuzz.sh                   every target for 60 s
 #   ./scripts/fuzz.sh NAME [SECONDS]    one target (NAME "all" for every target, one after the other)
 #   ./scripts/fuzz.sh --replay [NAME]   each target once over its seeds, then stop (a quick regression run)
+#   ./scripts/fuzz.sh --parallel all S  every target at once, each with its log in build-fuzz/logs/NAME.log
 # Inputs found are kept in build-fuzz/corpus/NAME (the seeds in fuzz/NAME/corpus are only read); a crash, hang
 # or memory blow-up is written to build-fuzz/crashes/NAME/ and fails the run. Each run ends with libFuzzer's
 # figures (executions, coverage, peak memory).
@@ -11,10 +12,11 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 
 replay=0
-if [ "${1:-}" = "--replay" ]; then
-  replay=1
-  shift
-fi
+parallel=0
+case "${1:-}" in
+  --replay) replay=1; shift ;;
+  --parallel) parallel=1; shift ;;
+esac
 name="${1:-all}"
 seconds="${2:-60}"
 
@@ -32,19 +34,36 @@ cmake --build "$BUILD" -j"$(nproc)" --target "${names[@]/#/fuzz_}"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-status=0
-for n in "${names[@]}"; do
-  seeds="$ROOT/fuzz/$n/corpus"
-  args=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
+# One target: over its seeds only (replay), or fuzzing for the given time.
+fuzz_one() {
+  local n="$1" seeds="$ROOT/fuzz/$1/corpus"
+  local args=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
   [ -f "$ROOT/fuzz/$n/$n.dict" ] && args+=(-dict="$ROOT/fuzz/$n/$n.dict")
   [ -f "$ROOT/fuzz/$n/options" ] && args+=($(cat "$ROOT/fuzz/$n/options"))
   echo "== $n"
   if [ "$replay" = 1 ]; then
-    "$BUILD/fuzz/fuzz_$n" "${args[@]}" -runs=0 "$seeds" || status=1
+    "$BUILD/fuzz/fuzz_$n" "${args[@]}" -runs=0 "$seeds"
   else
     mkdir -p "$BUILD/corpus/$n" "$BUILD/crashes/$n"
     "$BUILD/fuzz/fuzz_$n" "${args[@]}" -max_total_time="$seconds" -artifact_prefix="$BUILD/crashes/$n/" \
-      "$BUILD/corpus/$n" "$seeds" || status=1
+      "$BUILD/corpus/$n" "$seeds"
   fi
-done
+}
+
+status=0
+if [ "$parallel" = 1 ]; then
+  mkdir -p "$BUILD/logs"
+  pids=()
+  for n in "${names[@]}"; do
+    fuzz_one "$n" >"$BUILD/logs/$n.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!names[@]}"; do
+    wait "${pids[$i]}" || status=1
+    echo "== ${names[$i]}: $(grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' \
+      "$BUILD/logs/${names[$i]}.log" | tr '\n' ' ')"
+  done
+else
+  for n in "${names[@]}"; do fuzz_one "$n" || status=1; done
+fi
 exit $status

@@ -11,6 +11,7 @@ namespace {
 constexpr int kMaxTiles = 1 << 14;
 constexpr int kRefBits = 22;  // poly refs keep ten of their 32 bits for the salt
 constexpr int kMaxCount = 1 << 22;
+constexpr float kMaxCoordinate = 1e6f, kMinTileSize = 1, kMaxTileSize = 1e4f;
 
 int align4(long long bytes) {
     return static_cast<int>((bytes + 3) & ~3LL);
@@ -106,9 +107,12 @@ bool bvTreeSound(const dtBVNode* nodes, const dtMeshHeader& h) {
 }  // namespace
 
 bool navParamsSound(const dtNavMeshParams& p, std::string* why) {
-    if (!finite(p.orig, 3) || !std::isfinite(p.tileWidth) || !std::isfinite(p.tileHeight) ||
-        p.tileWidth <= 0 || p.tileHeight <= 0)
-        return fail(why, "the mesh origin or tile size is not a finite positive number");
+    // Queries walk every tile a box touches, so a tiny tile would make them walk billions.
+    for (float o : p.orig)
+        if (!(std::fabs(o) <= kMaxCoordinate)) return fail(why, "the mesh origin is out of range");
+    for (float size : {p.tileWidth, p.tileHeight})
+        if (!(size >= kMinTileSize && size <= kMaxTileSize))
+            return fail(why, "the mesh's tile size is out of range");
     if (p.maxTiles < 1 || p.maxTiles > kMaxTiles || p.maxPolys < 1 ||
         bitsFor(static_cast<unsigned>(p.maxTiles)) + bitsFor(static_cast<unsigned>(p.maxPolys)) > kRefBits)
         return fail(why, "the mesh's tile or polygon capacity is out of range");

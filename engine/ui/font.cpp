@@ -20,6 +20,7 @@ struct FontInfo {
 
 namespace {
 
+constexpr size_t kKerningCacheSize = 1 << 16;
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/";
 
 // Candidates per style, first found wins.
@@ -64,7 +65,12 @@ Font::~Font() = default;
 
 float Font::kerning(char32_t a, char32_t b) const {
     if (!loaded_) return 0;
-    return stbtt_GetCodepointKernAdvance(&info_->info, static_cast<int>(a), static_cast<int>(b)) * scale_;
+    uint64_t pair = static_cast<uint64_t>(a) << 32 | b;
+    if (auto it = kerning_.find(pair); it != kerning_.end()) return it->second;
+    if (kerning_.size() >= kKerningCacheSize) kerning_.clear();  // bounded whatever the texts hold
+    float k = stbtt_GetCodepointKernAdvance(&info_->info, static_cast<int>(a), static_cast<int>(b)) * scale_;
+    kerning_.emplace(pair, k);
+    return k;
 }
 
 const Glyph& Font::glyph(char32_t c) {

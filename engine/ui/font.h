@@ -56,6 +56,7 @@ class Font {
     bool loaded_ = false;
     float scale_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    mutable std::unordered_map<uint64_t, float> kerning_;  // by pair; the font's own lookup is slow
     std::vector<uint8_t> atlas_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
     bool dirty_ = true;

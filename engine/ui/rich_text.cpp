@@ -44,16 +44,19 @@ bool startsWith(std::u32string_view s, size_t at, std::u32string_view prefix) {
 }
 
 // Tries to read an opening colour tag at `at`; on success returns the colour and moves `at` past the tag.
-std::optional<Color> openingTag(std::u32string_view s, size_t& at) {
+// `close` caches the next '>' at or after the tag's name, so text full of unclosed tags is still read in one
+// pass.
+std::optional<Color> openingTag(std::u32string_view s, size_t& at, size_t& close) {
     if (!startsWith(s, at, kOpen)) return std::nullopt;
-    size_t end = s.find(U'>', at + kOpen.size());
-    if (end == std::u32string_view::npos) return std::nullopt;
-    std::u32string_view value = s.substr(at + kOpen.size(), end - at - kOpen.size());
+    size_t from = at + kOpen.size();
+    if (close != std::u32string_view::npos && close < from) close = s.find(U'>', from);
+    if (close == std::u32string_view::npos) return std::nullopt;
+    std::u32string_view value = s.substr(from, close - from);
     if (value.size() >= 2 && (value.front() == U'"' || value.front() == U'\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     auto c = parseColor(value);
-    if (c) at = end + 1;
+    if (c) at = close + 1;
     return c;
 }
 
@@ -94,9 +97,10 @@ StyledText parseRichText(std::string_view utf8) {
     std::u32string s = decodeUtf8(utf8);
     StyledText out;
     std::vector<Color> open;
+    size_t close = 0;  // the last '>' found; npos once there is none left
     for (size_t i = 0; i < s.size();) {
         if (s[i] == U'<') {
-            if (auto c = openingTag(s, i)) {
+            if (auto c = openingTag(s, i, close)) {
                 open.push_back(*c);
                 continue;
             }

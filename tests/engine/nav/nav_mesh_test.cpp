@@ -147,6 +147,7 @@ TEST_F(NavMeshTest, DamagedCacheCountsAndIndicesAreRefusedBeforeDetourSeesThem) 
         {"link count",
          [](std::string& b) { patch<int32_t>(b, kFirstTileAt + offsetof(dtMeshHeader, maxLinkCount), -5); }},
         {"tile count", [](std::string& b) { patch<int32_t>(b, kTileCountAt, 1 << 30); }},
+        {"tile size", [](std::string& b) { patch<float>(b, 20, 1e-30f); }},
         {"tile capacity", [](std::string& b) { patch<int32_t>(b, 28, 1 << 30); }},
         {"vertex index", [&](std::string& b) { patch<uint16_t>(b, firstPolyVert, 0xfff0); }},
         {"tile bounds",

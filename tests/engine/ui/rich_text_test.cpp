@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace rexo {
 namespace {
 
@@ -63,6 +65,18 @@ TEST(RichText, Utf8DecodesAndSurvivesBadBytes) {
                          "b"),
               U"a\uFFFDb");
     EXPECT_EQ(decodeUtf8("\xE2\x82"), U"\uFFFD\uFFFD");
+}
+
+// Each unclosed tag once searched the rest of the text for its '>': 100,000 of them took minutes.
+TEST(RichText, TextFullOfUnclosedTagsIsReadInOnePass) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "<color=#FF0000FF x";
+    auto start = std::chrono::steady_clock::now();
+    StyledText t = parseRichText(text + "<color=red>y");
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(t.chars.size(), text.size() + 1) << "only the last tag is a tag";
+    EXPECT_EQ(t.colors.back(), kRed);
+    EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace
