@@ -94,8 +94,11 @@ void writeRows(const std::filesystem::path& file, Reader& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (rexo::log::setEnabled(false), true);
     (void)quiet;
+    // In memory-backed /dev/shm where there is one: each input opens three stores, and disk syncs are slow.
     static const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("rexo_fuzz_store_" + std::to_string(::getpid()));
+        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path()) /
+        ("rexo_fuzz_store_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::path file = dir / "progress.db";
     { rexo::SqliteStore fresh(file); }  // makes the table
