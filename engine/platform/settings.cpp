@@ -1,10 +1,12 @@
 #include "engine/platform/settings.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace rexo {
@@ -38,9 +40,11 @@ bool Settings::loadFile(const std::filesystem::path& file) {
 }
 
 bool Settings::loadJson(std::string_view text, std::string_view origin) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string why = "not an object";
+    nlohmann::json j = parseJsonText(text, &why);
     if (j.is_discarded() || !j.is_object()) {
-        log::warn("settings", std::string(origin) + " is not a valid JSON object; its values are ignored");
+        log::warn("settings",
+                  std::string(origin) + " is not a valid JSON object (" + why + "); its values are ignored");
         return false;
     }
     flatten(j, "", values_);
@@ -67,7 +71,7 @@ float Settings::getFloat(std::string_view key, float fallback) const {
     try {
         size_t used = 0;
         float v = std::stof(it->second, &used);
-        return used ? v : fallback;
+        return used == it->second.size() && std::isfinite(v) ? v : fallback;
     } catch (...) {
         return fallback;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/platform/paths.h"
 #include "game/data/DataFile.h"
+#include "game/data/JsonFields.h"
 
 namespace game {
 namespace {
@@ -16,22 +17,27 @@ std::optional<DinoCatalogue> DinoCatalogue::Parse(std::string_view text, std::st
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("dinos") || !doc["dinos"].is_array())
-        return fail("no dinosaur list");
     DinoCatalogue c;
     try {
-        for (const json& j : doc["dinos"]) {
+        json doc = ParseDataJson(text);
+        if (!doc.is_object() || !doc.contains("dinos") || !doc["dinos"].is_array())
+            return fail("no dinosaur list");
+        const json& list = doc["dinos"];
+        for (size_t i = 0; i < list.size() && i <= kDinoCount; ++i) {
+            const JsonFields f(list[i], "entry " + std::to_string(i + 1) + ": ");
+            if (!f.find("index")) f.fail("index", "missing");
             DinoDefinition d;
-            d.index = j.at("index").get<int>();
-            d.name = j.at("name").get<std::string>();
-            d.body = j.value("body", "rex");
-            d.price = j.value("price", 0);
-            d.health = j.value("health", d.health);
-            d.damage = j.value("damage", d.damage);
+            d.index = f.integer("index", 0, 0, kDinoCount - 1);
+            const JsonFields named(list[i], "dinosaur " + std::to_string(d.index) + ": ");
+            d.name = named.text("name");
+            if (d.name.empty()) named.fail("name", "missing");
+            d.body = named.find("body") ? named.text("body") : "rex";
+            d.price = named.integer("price", 0, 0, 10'000'000);
+            d.health = named.number("health", d.health, 1, 100000);
+            d.damage = named.number("damage", d.damage, 0, 100000);
             c.dinos_.push_back(d);
         }
-    } catch (const json::exception& e) {
+    } catch (const BadField& e) {
         return fail(e.what());
     }
     if (c.dinos_.size() != kDinoCount) return fail("expected 15 dinosaurs");

@@ -9,73 +9,21 @@
 #include "engine/platform/paths.h"
 #include "game/data/BuiltInLevels.h"
 #include "game/data/DataFile.h"
+#include "game/data/JsonFields.h"
 
 namespace game {
 namespace {
 using nlohmann::json;
 
-struct BadField : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr int kMostOpponents = 60;  // of one kind in one city
+constexpr int kMostRivals = 8;
 
 constexpr std::pair<MissionKind, const char*> kRowKeys[] = {
     {MissionKind::Soldier, "soldier"}, {MissionKind::Tanker, "tank"},       {MissionKind::Robots, "robot"},
     {MissionKind::Drones, "drone"},    {MissionKind::AttackDinos, "rival"}, {MissionKind::Statue, "statue"},
 };
 
-// The fields of one JSON object; every complaint names the object's place ("level 7: mission.") and the key.
-class Fields {
-  public:
-    Fields(const json& object, std::string where) : object_(object), where_(std::move(where)) {
-        if (!object_.is_object()) throw BadField(where_ + " is not an object");
-    }
-
-    const json* find(const char* key) const {
-        auto it = object_.find(key);
-        return it == object_.end() ? nullptr : &*it;
-    }
-    int integer(const char* key, int fallback, int least = std::numeric_limits<int>::min()) const {
-        const json* v = find(key);
-        if (!v) return fallback;
-        if (!v->is_number_integer()) fail(key, "expected a whole number");
-        const auto n = v->get<long long>();
-        if (n < least || n > std::numeric_limits<int>::max())
-            fail(key, std::to_string(n) + " is out of range (at least " + std::to_string(least) + ")");
-        return static_cast<int>(n);
-    }
-    float number(const char* key, float fallback) const {
-        const json* v = find(key);
-        if (!v) return fallback;
-        if (!v->is_number()) fail(key, "expected a number");
-        return v->get<float>();
-    }
-    std::string text(const char* key) const {
-        const json* v = find(key);
-        if (!v) return "";
-        if (!v->is_string()) fail(key, "expected a text");
-        return v->get<std::string>();
-    }
-    const json& array(const char* key, size_t most) const {
-        static const json empty = json::array();
-        const json* v = find(key);
-        if (!v) return empty;
-        if (!v->is_array()) fail(key, "expected a list");
-        if (v->size() > most) fail(key, "more than " + std::to_string(most) + " entries");
-        return *v;
-    }
-    Fields object(const char* key) const {
-        static const json empty = json::object();
-        const json* v = find(key);
-        return Fields(v ? *v : empty, where_ + key + ".");
-    }
-    [[noreturn]] void fail(const std::string& key, const std::string& why) const {
-        throw BadField(where_ + key + ": " + why);
-    }
-
-  private:
-    const json& object_;
-    std::string where_;
-};
+using Fields = JsonFields;
 
 MissionKind rowKind(const Fields& mission, const json& key, size_t i) {
     const std::string at = "rows[" + std::to_string(i) + "]";
@@ -87,12 +35,12 @@ MissionKind rowKind(const Fields& mission, const json& key, size_t i) {
 
 LevelMission readMission(const Fields& f) {
     LevelMission m;
-    m.LevelTime = f.integer("time", m.LevelTime, 1);
-    m.Count_Soldier = f.integer("soldiers", 0, 0);
-    m.Count_Tanker = f.integer("tanks", 0, 0);
-    m.Count_Robots = f.integer("robots", 0, 0);
-    m.Count_Drones = f.integer("drones", 0, 0);
-    m.Count_AttackDinos = f.integer("rivals", 0, 0);
+    m.LevelTime = f.integer("time", m.LevelTime, 1, 3600);
+    m.Count_Soldier = f.integer("soldiers", 0, 0, kMostOpponents);
+    m.Count_Tanker = f.integer("tanks", 0, 0, kMostOpponents);
+    m.Count_Robots = f.integer("robots", 0, 0, kMostOpponents);
+    m.Count_Drones = f.integer("drones", 0, 0, kMostOpponents);
+    m.Count_AttackDinos = f.integer("rivals", 0, 0, kMostRivals);
     m.TargetCount = m.Count_Soldier + m.Count_Tanker + m.Count_Robots + m.Count_Drones + m.Count_AttackDinos;
     const json& rows = f.array("rows", m.Rows.size());
     for (size_t i = 0; i < rows.size(); ++i) m.Rows[i] = rowKind(f, rows[i], i);
@@ -116,40 +64,40 @@ std::array<std::string, 4> readTexts(const Fields& f, int rowCount) {
     return texts;
 }
 
+// The city planner's cost grows with the square of the city's size: the ranges keep every level playable.
 LayoutParameters readLayout(const Fields& f) {
     LayoutParameters p;
     p.seed = static_cast<unsigned>(f.integer("seed", static_cast<int>(p.seed), 0));
     const json& blocks = f.array("blocks", 2);
+    if (blocks.size() == 1) f.fail("blocks", "expected two whole numbers");
     if (blocks.size() == 2) {
-        if (!blocks[0].is_number_integer() || !blocks[1].is_number_integer())
-            f.fail("blocks", "expected two whole numbers");
-        p.blocksX = std::max(2, blocks[0].get<int>());
-        p.blocksZ = std::max(2, blocks[1].get<int>());
+        p.blocksX = f.integerAt("blocks[0]", blocks[0], 2, 10);
+        p.blocksZ = f.integerAt("blocks[1]", blocks[1], 2, 10);
     }
-    p.blockSize = f.number("blockSize", p.blockSize);
-    p.streetWidth = f.number("streetWidth", p.streetWidth);
-    p.houseDensity = f.number("houseDensity", p.houseDensity);
-    p.parks = f.integer("parks", p.parks);
-    p.furniture = f.number("furniture", p.furniture);
-    p.parkedVehicles = f.integer("parkedVehicles", p.parkedVehicles);
-    p.traffic = f.integer("traffic", p.traffic);
-    p.people = f.integer("people", p.people);
-    p.animals = f.integer("animals", p.animals);
-    p.pickups = f.integer("pickups", p.pickups);
+    p.blockSize = f.number("blockSize", p.blockSize, 32, 80);
+    p.streetWidth = f.number("streetWidth", p.streetWidth, 8, 24);
+    p.houseDensity = f.number("houseDensity", p.houseDensity, 0, 1);
+    p.parks = f.integer("parks", p.parks, 0, p.blocksX * p.blocksZ);
+    p.furniture = f.number("furniture", p.furniture, 0, 3);
+    p.parkedVehicles = f.integer("parkedVehicles", p.parkedVehicles, 0, 200);
+    p.traffic = f.integer("traffic", p.traffic, 0, 40);
+    p.people = f.integer("people", p.people, 0, 200);
+    p.animals = f.integer("animals", p.animals, 0, 100);
+    p.pickups = f.integer("pickups", p.pickups, 0, 30);
     return p;
 }
 
 OpponentCounts readOpponents(const Fields& f) {
     OpponentCounts o;
-    o.soldiers = f.integer("soldiers", 0);
-    o.tanks = f.integer("tanks", 0);
-    o.robots = f.integer("robots", 0);
-    o.drones = f.integer("drones", 0);
-    o.rivals = f.integer("rivals", 0);
-    o.rocketLaunchers = f.integer("rocketLaunchers", 0);
-    o.jeeps = f.integer("jeeps", 0);
-    o.gunTowers = f.integer("gunTowers", 0);
-    o.turrets = f.integer("turrets", 0);
+    o.soldiers = f.integer("soldiers", 0, 0, kMostOpponents);
+    o.tanks = f.integer("tanks", 0, 0, kMostOpponents);
+    o.robots = f.integer("robots", 0, 0, kMostOpponents);
+    o.drones = f.integer("drones", 0, 0, kMostOpponents);
+    o.rivals = f.integer("rivals", 0, 0, kMostRivals);
+    o.rocketLaunchers = f.integer("rocketLaunchers", 0, 0, kMostOpponents);
+    o.jeeps = f.integer("jeeps", 0, 0, kMostOpponents);
+    o.gunTowers = f.integer("gunTowers", 0, 0, kMostOpponents);
+    o.turrets = f.integer("turrets", 0, 0, kMostOpponents);
     return o;
 }
 
@@ -157,7 +105,7 @@ LevelDefinition readLevel(const json& j, size_t entry) {
     LevelDefinition l;
     const Fields numbered(j, "entry " + std::to_string(entry + 1) + ": ");
     if (!numbered.find("number")) numbered.fail("number", "missing");
-    l.number = numbered.integer("number", 0);
+    l.number = numbered.integer("number", 0, 1, kLevelCount);
     const Fields f(j, "level " + std::to_string(l.number) + ": ");
     l.picture = f.text("picture");
     l.mission = readMission(f.object("mission"));
@@ -174,12 +122,12 @@ std::optional<LevelTable> LevelTable::Parse(std::string_view text, std::string* 
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("levels") || !doc["levels"].is_array())
-        return fail("no level list");
     LevelTable table;
     try {
-        for (size_t i = 0; i < doc["levels"].size(); ++i)
+        json doc = ParseDataJson(text);
+        if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())
+            return fail("no level list");
+        for (size_t i = 0; i < doc["levels"].size() && i <= kLevelCount; ++i)
             table.levels_.push_back(readLevel(doc["levels"][i], i));
     } catch (const BadField& e) {
         return fail(e.what());

@@ -142,7 +142,13 @@ TEST(LevelTable, RefusesTablesThatAreNotFifteenNumberedLevels) {
     for (int i = 1; i <= 14; ++i) fourteen += (i > 1 ? "," : "") + ("{\"number\":" + std::to_string(i) + "}");
     fourteen += "]}";
     std::string twiceOne = fourteen.substr(0, fourteen.size() - 2) + ",{\"number\":1}]}";
-    const Case cases[] = {{"not json", "no level list"},
+    const Case cases[] = {{"not json",
+                           "parse error at line 1, column 2: syntax error while parsing value - invalid "
+                           "literal; last read: 'no'"},
+                          {"", "the text is empty"},
+                          {"{\"levels\":[{\"number\":1,",
+                           "parse error at line 1, column 24: syntax error while parsing object key - "
+                           "unexpected end of input; expected string literal"},
                           {"{\"levels\":{}}", "no level list"},
                           {fourteen.c_str(), "expected 15 levels"},
                           {twiceOne.c_str(), "levels must be numbered 1 to 15"},
@@ -168,10 +174,19 @@ TEST(LevelTable, BrokenFieldsNameTheLevelAndFieldAndFallBackToTheBuiltInTable) {
     };
     const Case cases[] = {
         {7, "/mission/time", "long", "level 7: mission.time: expected a whole number"},
-        {3, "/mission/time", 0, "level 3: mission.time: 0 is out of range (at least 1)"},
-        {4, "/mission/robots", -1, "level 4: mission.robots: -1 is out of range (at least 0)"},
+        {3, "/mission/time", 0, "level 3: mission.time: 0 is out of range (1..3600)"},
+        {4, "/mission/robots", -1, "level 4: mission.robots: -1 is out of range (0..60)"},
         {2, "/mission/soldiers", 4294967296LL,
-         "level 2: mission.soldiers: 4294967296 is out of range (at least 0)"},
+         "level 2: mission.soldiers: 4294967296 is out of range (0..60)"},
+        {2, "/mission/soldiers", 18446744073709551615ULL,
+         "level 2: mission.soldiers: 18446744073709551615 is out of range (0..60)"},
+        {3, "/layout/blocks", {100000, 100000}, "level 3: layout.blocks[0]: 100000 is out of range (2..10)"},
+        {3, "/layout/blocks", {4}, "level 3: layout.blocks: expected two whole numbers"},
+        {12, "/layout/blockSize", 1e30, "level 12: layout.blockSize: 1e+30 is out of range (32..80)"},
+        {6, "/layout/furniture", 1e6, "level 6: layout.furniture: 1000000.0 is out of range (0..3)"},
+        {8, "/layout/people", 2000000000, "level 8: layout.people: 2000000000 is out of range (0..200)"},
+        {10, "/opponents/tanks", 2000000000, "level 10: opponents.tanks: 2000000000 is out of range (0..60)"},
+        {11, "/opponents/drones", 7.7e101, "level 11: opponents.drones: expected a whole number"},
         {5, "/mission/rows/1", "tnak",
          "level 5: mission.rows[1]: expected one of soldier, tank, robot, drone, rival, statue"},
         {1, "/missionTexts/1", "Kill 1 Tank", "level 1: missionTexts[1]: a text without a mission row"},
@@ -239,6 +254,21 @@ TEST(DinoCatalogue, RefusesBrokenCatalogues) {
     EXPECT_FALSE(DinoCatalogue::Parse("{\"dinos\":[{\"index\":0,\"name\":\"A\"}]}", &why));
     EXPECT_EQ(why, "expected 15 dinosaurs");
     EXPECT_FALSE(DinoCatalogue::Parse("{\"dinos\":[{\"index\":0}]}", &why));  // a name is required
+    EXPECT_EQ(why, "dinosaur 0: name: missing");
+    EXPECT_FALSE(DinoCatalogue::Parse("{\"dinos\":[{\"index\":7.7e101,\"name\":\"A\"}]}", &why));
+    EXPECT_EQ(why, "entry 1: index: expected a whole number");
+    EXPECT_FALSE(DinoCatalogue::Parse("{\"dinos\":[{\"index\":3,\"name\":\"A\",\"price\":-5}]}", &why));
+    EXPECT_EQ(why, "dinosaur 3: price: -5 is out of range (0..10000000)");
+}
+
+// Text nested far deeper than any data file is refused before anything walks it.
+TEST(DataFiles, DeeplyNestedTextIsRefused) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string why;
+    EXPECT_FALSE(LevelTable::Parse("{\"levels\":" + deep + "}", &why));
+    EXPECT_EQ(why, "nested more than 64 deep");
+    EXPECT_FALSE(DinoCatalogue::Parse(deep, &why));
+    EXPECT_EQ(why, "nested more than 64 deep");
 }
 
 }  // namespace
