@@ -1,9 +1,11 @@
-// The shipped data files (level table, dinosaur catalogue, reminder texts): each parser gets the same text.
+// The shipped data files (level table, dinosaur catalogue, reminder texts, configuration record): each parser
+// gets the same text.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/platform/log.h"
+#include "game/data/Ad_Configs.h"
 #include "game/data/DinoCatalogue.h"
 #include "game/data/LevelTable.h"
 #include "game/data/ReminderTexts.h"
@@ -17,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const game::LevelDefinition& level : levels->levels()) (void)level.mission.TargetCount;
     game::DinoCatalogue::Parse(text, &why);
     game::ReminderTexts::Parse(text, &why);
+    game::Ad_Configs::Parse(text, &why);
     return 0;
 }

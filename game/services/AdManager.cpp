@@ -1,17 +1,16 @@
 #include "game/services/AdManager.h"
 
-#include <array>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
+#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/services/AdController.h"
-#include "game/services/ToastHandler.h"
+#include "game/services/XMLReader.h"
 
 namespace game {
 
@@ -22,23 +21,35 @@ rexo::Ref<AdManager> AdManager::instance;
 namespace {
 constexpr int MenuBuildIndex = 1;
 
-constexpr std::array<const char*, 10> PageNames = {"Menu",   "LvlSelection", "Upgrade",  "InGame", "LCPage",
-                                                   "LFPage", "Pause",        "Settings", "Store",  "Loading"};
-constexpr std::array<const char*, 9> ActionNames = {"Launch_Ad",    "Menu_Play",   "LvlSelection_Play",
-                                                    "Upgrade_Play", "Lvl_Win",     "Lvl_Fail",
-                                                    "Pause_Home",   "Pause_Click", "LC_Next"};
-
 void logAds(const std::string& line) {
     rexo::log::info("ads", line);
+}
+
+bool ConfigurationRead() {
+    return XMLReader::Instance && XMLReader::Instance->IsXmlDataLoaded;
+}
+
+// The boot's wait does not run out while the configuration is being fetched.
+bool ConfigurationPending() {
+    return XMLReader::Instance && XMLReader::Instance->IsFetching();
 }
 }  // namespace
 
 void AdManager::Awake() {
-    if (!Prefs::HasString("Version")) M_Ad_Configs.CurrentVersion = "0";
+    ReadSettings();
+    if (!Prefs::HasKey("Version")) M_Ad_Configs.CurrentVersion = "0";
     instance = this;
     rexo::log::setEnabled(M_Ad_Configs.IsDebugOn == 1);
     M_Ad_Configs.LastAdShownTime = static_cast<float>(-M_Ad_Configs.AdDelay);
     InitValues();
+}
+
+void AdManager::ReadSettings() {
+    const rexo::Settings& s = rexo::Settings::global();
+    m_publisher =
+        s.getString("ads.publisher", "Corvan") == "Brindle" ? e_publisher::Brindle : e_publisher::Corvan;
+    WelcomeGiftReward = s.getInt("ads.welcome_gift_reward", WelcomeGiftReward);
+    RewardToWatchAnotherVideo = s.getInt("ads.reward_to_watch_another_video", RewardToWatchAnotherVideo);
 }
 
 void AdManager::OnEnable() {
@@ -69,12 +80,6 @@ void AdManager::Start() {
     gameObject().setName("AdManager");
 }
 
-// The network preference orders are built with the mediation; the boot only needs the reset of the state.
-void AdManager::SetInitialAdIndex() {
-    IsForceHideBannerAd = true;
-    M_Ad_Configs.LastAdShownTime = static_cast<float>(-M_Ad_Configs.AdDelay);
-}
-
 void AdManager::Update() {
     if (FinalLoadingPercentage < DummyLoadingvalue && DummyLoadingPercentage < DummyLoadingvalue) {
         DummyLoadingPercentage += 0.001f;
@@ -93,13 +98,18 @@ void AdManager::LoadFirstScene() {
     if (IsMenuLoaded) return;
     if (Loading) Loading->setActive(true);
     if (OpenMenuRoutine) stopRoutine(OpenMenuRoutine);
-    const float wait = IsConfigurationRead() ? 0.0f : MenuWaitWithoutConfiguration;
+    const float wait = ConfigurationRead() ? 0.0f : MenuWaitWithoutConfiguration;
     OpenMenuRoutine = startRoutine(OpenMenuScene(wait, false));
 }
 
 rexo::Routine AdManager::OpenMenuScene(float waitTime, bool /*IsFromXml*/) {
     logAds("openmenuscene waitTime=" + std::to_string(waitTime));
-    co_await rexo::WaitSeconds{waitTime};
+    // Like waiting waitTime seconds, but only frames in which no configuration request is pending count.
+    float waited = 0;
+    do {
+        co_await rexo::WaitFrame{};
+        if (!ConfigurationPending()) waited += rexo::Time::deltaTime();
+    } while (waited < waitTime);
     if (IsMenuLoaded) co_return;
     logAds("------------- LoadScene call");
     startRoutine(LoadScene());
@@ -128,71 +138,6 @@ void AdManager::OnSceneLoaded(int buildIndex) {
 
 void AdManager::CallForLaunchAd() {
     RunActions(Actiontype::Launch_Ad, 1, 0);
-}
-
-void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
-    logAds(std::string("page report ") + PageNames[static_cast<size_t>(CurrentPage)] + " level " +
-           std::to_string(LvlNo) + " score " + std::to_string(score));
-}
-
-void AdManager::RunActions(Actiontype CurrentAction, int LvlNo, int score) {
-    logAds(std::string("action report ") + ActionNames[static_cast<size_t>(CurrentAction)] + " level " +
-           std::to_string(LvlNo) + " score " + std::to_string(score));
-    if (!RequestRwdFirstTime) {
-        RequestRewardVideo();
-        RequestRwdFirstTime = true;
-    }
-}
-
-void AdManager::RequestRewardVideo() {
-    AdController* mediation = AdController::Instance.get();
-    if (!mediation) return;
-    mediation->RequestRewardedLoopCheckCount = 0;
-    AdIndexAtVideoRAdsList = 0;
-    const auto& rotation = M_Ad_Configs.RotationVideoAdsList;
-    if (rotation.empty()) return;
-    try {
-        if (rotation[0] == 1) mediation->RequestAdmobRewardedAd();
-        if (rotation[0] == 2) mediation->LoadUnity_RewardedAd();
-    } catch (const std::exception& e) {
-        rexo::log::error("ads", std::string("Request Ad With Delay exception=") + e.what());
-    }
-}
-
-void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
-    RewardSuccessEvent = std::move(SuccessCallback);
-    AdController* mediation = AdController::Instance.get();
-    if (!mediation) return;
-    const auto& rotation = M_Ad_Configs.RotationVideoAdsList;
-    // Before the first request there is no rotation entry: the first loaded video of the order plays.
-    if (AdIndexAtVideoRAdsList < 0 || AdIndexAtVideoRAdsList >= static_cast<int>(rotation.size())) {
-        mediation->Show_NextPossible_RewardAd();
-        return;
-    }
-    switch (rotation[AdIndexAtVideoRAdsList]) {
-        case 1:
-            mediation->ShowAdmobRewardedAd();
-            break;
-        case 2:
-            mediation->Show_UnityRewardedAd();
-            break;
-        case 3:
-            mediation->ShowIronSourceRewardedVideo();
-            break;
-        default:
-            break;
-    }
-}
-
-void AdManager::ShowToast(const std::string& msg) {
-    if (ToastHandler* toast = ToastHandler::Instance.get()) toast->ShowToast(msg);
-}
-
-void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
-    if (!RewardSuccessEvent) return;
-    RewardVideoCallback callback = std::move(RewardSuccessEvent);
-    RewardSuccessEvent = nullptr;
-    callback(isRewarded);
 }
 
 }  // namespace game

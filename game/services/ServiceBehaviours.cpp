@@ -9,6 +9,7 @@
 #include "game/services/AdOverlay.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/NotificationHandler.h"
+#include "game/services/XMLReader.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterServiceBehaviours() {
     Hook<BootScene>().add([](BootScene& boot) {
         if (boot.adManager) {
             boot.adManager->addComponent<AdController>();
+            boot.adManager->addComponent<XMLReader>();
             boot.adManager->addComponent<AnalyticsController>();
             BuildAdOverlay(*boot.adManager);
         }

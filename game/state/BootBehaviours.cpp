@@ -5,6 +5,8 @@
 #include "game/scenes/LoadingParts.h"
 #include "game/scenes/SceneHook.h"
 #include "game/services/AdManager.h"
+#include "game/services/AdManagerHooks.h"
+#include "game/state/CallbacksController.h"
 #include "game/state/DontDestroyOnLoad.h"
 #include "game/state/Loading_RS.h"
 
@@ -19,11 +21,16 @@ void AttachBoot(BootScene& boot) {
     ads.LoadingTxt = boot.loadingTxt;
     ads.LoadingBar = boot.loadingBar;
     ads.Upgrades_N_Camera = boot.upgradesNCamera;
+    boot.adManager->addComponent<CallbacksController>();
 }
 
 }  // namespace
 
 void RegisterBootBehaviours() {
+    AdManagerHooks::PublishCoinCredit([](int coins, ads::RewardDescType desc, ads::RewardType type) {
+        if (CallbacksController* credit = CallbacksController::instance.get())
+            credit->AddCoins(coins, desc, type);
+    });
     Hook<BootScene>().add(AttachBoot);
     Hook<LoadingScene>().add([](LoadingScene& loading) {
         if (loading.loader) loading.loader->addComponent<Loading_RS>();
