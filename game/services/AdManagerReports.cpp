@@ -84,7 +84,9 @@ void AdManager::Mediate(Fn&& fn) {
     }
 }
 
-void AdManager::RunActions(PageType CurrentPage, int LvlNo, int /*score*/) {
+void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
+    logAds("page report " + std::string(ads::kPageNames[ads::Index(CurrentPage)]) + " level " +
+           std::to_string(LvlNo) + " score " + std::to_string(score));
     const Ad_Configs& c = M_Ad_Configs;
     IsShowBannerAd = c.BannerOn(CurrentPage);
     switch (CurrentPage) {
@@ -123,7 +125,9 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int /*score*/) {
     }
 }
 
-void AdManager::RunActions(Actiontype CurrentAction, int /*LvlNo*/, int /*score*/) {
+void AdManager::RunActions(Actiontype CurrentAction, int LvlNo, int score) {
+    logAds("action report " + std::string(ads::kActionNames[ads::Index(CurrentAction)]) + " level " +
+           std::to_string(LvlNo) + " score " + std::to_string(score));
     if (!RequestRwdFirstTime) {
         RequestRewardVideo();
         RequestRwdFirstTime = true;
