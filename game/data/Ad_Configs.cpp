@@ -1,133 +1,83 @@
 #include "game/data/Ad_Configs.h"
 
-#include <limits>
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <set>
-#include <stdexcept>
 
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "game/data/DataFile.h"
+#include "game/data/JsonFields.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 
-struct BadRecord : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr int kMostListEntries = 64;
+constexpr int kMostLevel = 1000;       // level lists name levels; generous beyond the 15 of the game
+constexpr int kMostCoins = 1000000;    // gift amounts
+constexpr int kMostRotationCode = 99;  // codes other than 1, 2 and 3 name no network
 
-const json& field(const json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) throw BadRecord(std::string("missing \"") + key + "\"");
-    return *it;
-}
-
-int32_t int32(const json& v, const std::string& what) {
-    if (!v.is_number_integer() || v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        v.get<int64_t>() > std::numeric_limits<int32_t>::max())
-        throw BadRecord(what + " must be a 32-bit integer");
-    return static_cast<int32_t>(v.get<int64_t>());
-}
-
-std::vector<int32_t> ints(const json& j, const char* key) {
-    const json& v = field(j, key);
-    if (!v.is_array()) throw BadRecord(std::string(key) + " must be a list of integers");
+std::vector<int32_t> ints(const JsonFields& f, const char* key, const std::vector<int32_t>& fallback,
+                          int least, int most) {
+    if (!f.find(key)) return fallback;
     std::vector<int32_t> out;
-    for (const json& e : v) out.push_back(int32(e, std::string("each entry of ") + key));
+    for (const json& v : f.array(key, kMostListEntries)) out.push_back(f.integerAt(key, v, least, most));
     return out;
 }
 
-std::string text(const json& j, const char* key) {
-    const json& v = field(j, key);
-    if (!v.is_string()) throw BadRecord(std::string(key) + " must be a string");
-    return v.get<std::string>();
-}
-
-std::vector<std::string> texts(const json& j, const char* key) {
-    const json& v = field(j, key);
-    if (!v.is_array()) throw BadRecord(std::string(key) + " must be a list of strings");
+std::vector<std::string> texts(const JsonFields& f, const char* key) {
     std::vector<std::string> out;
-    for (const json& e : v) {
-        if (!e.is_string()) throw BadRecord(std::string("each entry of ") + key + " must be a string");
-        out.push_back(e.get<std::string>());
+    for (const json& v : f.array(key, kMostListEntries)) {
+        if (!v.is_string()) f.fail(key, "expected a list of texts");
+        out.push_back(v.get<std::string>());
     }
     return out;
 }
 
-// A switch object names every value of its enumeration once: {"Launch_Ad": false, ...}.
+// A switch object: {"Launch_Ad": false, ...}; a value absent keeps its switch, an unknown name is refused.
 template <class Entry, size_t N>
-void switches(const json& j, const char* key, const std::array<std::string_view, N>& names,
+void switches(const JsonFields& parent, const char* key, const std::array<std::string_view, N>& names,
               std::array<Entry, N>& out) {
-    const json& v = field(j, key);
-    if (!v.is_object() || v.size() != N)
-        throw BadRecord(std::string(key) + " must switch each of its " + std::to_string(N) + " values");
-    for (size_t i = 0; i < N; ++i) {
-        auto it = v.find(std::string(names[i]));
-        if (it == v.end() || !it->is_boolean())
-            throw BadRecord(std::string(key) + " needs true or false for \"" + std::string(names[i]) + "\"");
-        out[i].IsActive = it->get<bool>();
+    const json* object = parent.find(key);
+    if (!object) return;
+    JsonFields f = parent.object(key);
+    for (auto& [name, value] : object->items()) {
+        auto it = std::find(names.begin(), names.end(), name);
+        if (it == names.end()) f.fail(name.c_str(), "not one of its " + std::to_string(N) + " names");
+        if (!value.is_boolean()) f.fail(name.c_str(), "expected true or false");
+        out[static_cast<size_t>(it - names.begin())].IsActive = value.template get<bool>();
     }
 }
 
-void rejectUnknownKeys(const json& j) {
-    static const std::set<std::string, std::less<>> known = {"AdDelay",
-                                                             "IsDebugOn",
-                                                             "IsAdsOn",
-                                                             "IsMenuAdOn",
-                                                             "WatchToUnlockPopList_LC",
-                                                             "WatchToUnlockPopList_LF",
-                                                             "RatingPopInLevels",
-                                                             "SharingPopInLevels",
-                                                             "GiftPopInLevels",
-                                                             "GiftBoxCoinsList",
-                                                             "MenuAdImgLink",
-                                                             "MenuAdLinkTo",
-                                                             "ExitAdImgLink",
-                                                             "ExitAdLinkTo",
-                                                             "MenuAdUrl",
-                                                             "MgImgLinkList",
-                                                             "MgLinkToList",
-                                                             "M_Ad_ButtonAction",
-                                                             "M_Ad_BannerAtPage",
-                                                             "RotationAdsList",
-                                                             "RotationVideoAdsList",
-                                                             "RotationBannerAdsList",
-                                                             "AdPriorityList",
-                                                             "AdStartFromlvl"};
-    for (auto& [k, v] : j.items())
-        if (!known.contains(k)) throw BadRecord("unknown field \"" + k + "\"");
-}
-
-Ad_Configs fromJson(const json& j) {
-    if (!j.is_object()) throw BadRecord("the record must be a JSON object");
-    rejectUnknownKeys(j);
+Ad_Configs fromJson(const json& doc) {
+    const JsonFields f(doc, "");
+    const Ad_Configs d;  // the built-in values stand for absent fields
     Ad_Configs c;
-    c.AdDelay = int32(field(j, "AdDelay"), "AdDelay");
-    c.IsDebugOn = int32(field(j, "IsDebugOn"), "IsDebugOn");
-    c.IsAdsOn = int32(field(j, "IsAdsOn"), "IsAdsOn");
-    c.IsMenuAdOn = int32(field(j, "IsMenuAdOn"), "IsMenuAdOn");
-    c.WatchToUnlockPopList_LC = ints(j, "WatchToUnlockPopList_LC");
-    c.WatchToUnlockPopList_LF = ints(j, "WatchToUnlockPopList_LF");
-    c.RatingPopInLevels = ints(j, "RatingPopInLevels");
-    c.SharingPopInLevels = ints(j, "SharingPopInLevels");
-    c.GiftPopInLevels = ints(j, "GiftPopInLevels");
-    c.GiftBoxCoinsList = ints(j, "GiftBoxCoinsList");
-    c.MenuAdImgLink = text(j, "MenuAdImgLink");
-    c.MenuAdLinkTo = text(j, "MenuAdLinkTo");
-    c.ExitAdImgLink = text(j, "ExitAdImgLink");
-    c.ExitAdLinkTo = text(j, "ExitAdLinkTo");
-    c.MenuAdUrl = text(j, "MenuAdUrl");
-    c.MgImgLinkList = texts(j, "MgImgLinkList");
-    c.MgLinkToList = texts(j, "MgLinkToList");
-    switches(j, "M_Ad_ButtonAction", ads::kActionNames, c.M_Ad_ButtonAction);
-    switches(j, "M_Ad_BannerAtPage", ads::kPageNames, c.M_Ad_BannerAtPage);
-    c.RotationAdsList = ints(j, "RotationAdsList");
-    c.RotationVideoAdsList = ints(j, "RotationVideoAdsList");
-    c.RotationBannerAdsList = ints(j, "RotationBannerAdsList");
-    c.AdPriorityList = ints(j, "AdPriorityList");
-    c.AdStartFromlvl = int32(field(j, "AdStartFromlvl"), "AdStartFromlvl");
+    c.AdDelay = f.integer("AdDelay", d.AdDelay, 0, 24 * 3600);
+    c.IsDebugOn = f.integer("IsDebugOn", d.IsDebugOn, 0, 1);
+    c.IsAdsOn = f.integer("IsAdsOn", d.IsAdsOn, 0, 1);
+    c.IsMenuAdOn = f.integer("IsMenuAdOn", d.IsMenuAdOn, 0, 1);
+    c.WatchToUnlockPopList_LC = ints(f, "WatchToUnlockPopList_LC", d.WatchToUnlockPopList_LC, 1, kMostLevel);
+    c.WatchToUnlockPopList_LF = ints(f, "WatchToUnlockPopList_LF", d.WatchToUnlockPopList_LF, 1, kMostLevel);
+    c.RatingPopInLevels = ints(f, "RatingPopInLevels", d.RatingPopInLevels, 1, kMostLevel);
+    c.SharingPopInLevels = ints(f, "SharingPopInLevels", d.SharingPopInLevels, 1, kMostLevel);
+    c.GiftPopInLevels = ints(f, "GiftPopInLevels", d.GiftPopInLevels, 1, kMostLevel);
+    c.GiftBoxCoinsList = ints(f, "GiftBoxCoinsList", d.GiftBoxCoinsList, 0, kMostCoins);
+    c.MenuAdImgLink = f.text("MenuAdImgLink");
+    c.MenuAdLinkTo = f.text("MenuAdLinkTo");
+    c.ExitAdImgLink = f.text("ExitAdImgLink");
+    c.ExitAdLinkTo = f.text("ExitAdLinkTo");
+    c.MenuAdUrl = f.text("MenuAdUrl");
+    c.MgImgLinkList = texts(f, "MgImgLinkList");
+    c.MgLinkToList = texts(f, "MgLinkToList");
+    switches(f, "M_Ad_ButtonAction", ads::kActionNames, c.M_Ad_ButtonAction);
+    switches(f, "M_Ad_BannerAtPage", ads::kPageNames, c.M_Ad_BannerAtPage);
+    c.RotationAdsList = ints(f, "RotationAdsList", d.RotationAdsList, 0, kMostRotationCode);
+    c.RotationVideoAdsList = ints(f, "RotationVideoAdsList", d.RotationVideoAdsList, 0, kMostRotationCode);
+    c.RotationBannerAdsList = ints(f, "RotationBannerAdsList", d.RotationBannerAdsList, 0, kMostRotationCode);
+    c.AdPriorityList = ints(f, "AdPriorityList", d.AdPriorityList, 0, 99);
+    c.AdStartFromlvl = f.integer("AdStartFromlvl", d.AdStartFromlvl, 0, kMostLevel);
     return c;
 }
 
@@ -169,11 +119,9 @@ void Ad_Configs::InitValues() {
 }
 
 std::optional<Ad_Configs> Ad_Configs::Parse(std::string_view text, std::string* error) {
-    json j = json::parse(text, nullptr, false);
     try {
-        if (j.is_discarded()) throw BadRecord("not valid JSON");
-        return fromJson(j);
-    } catch (const BadRecord& e) {
+        return fromJson(ParseDataJson(text));
+    } catch (const BadField& e) {
         if (error) *error = e.what();
         return std::nullopt;
     }
