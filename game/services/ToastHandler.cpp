@@ -8,6 +8,7 @@ namespace game {
 rexo::Ref<ToastHandler> ToastHandler::Instance;
 
 void ToastHandler::ShowToast(const std::string& msg) {
+    LastToast = msg;
     if (ToastTxt) ToastTxt->text = msg;
     if (!ToastObj) return;
     ToastObj->setActive(false);

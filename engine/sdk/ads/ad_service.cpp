@@ -1,6 +1,7 @@
 #include "engine/sdk/ads/ad_service.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -28,13 +29,15 @@ const char* formatName(Format f) {
 NetworkRules NetworkRules::fromSettings(const Settings& s, Network n) {
     NetworkRules r;
     std::string own = std::string("ads.") + networkKey(n) + ".";
-    auto num = [&](const char* key, float fallback) {
-        return s.getFloat(own + key, s.getFloat(std::string("ads.") + key, fallback));
+    // A value that is no number keeps the default; the others are held to their range.
+    auto num = [&](const char* key, float fallback, float lo, float hi) {
+        float v = s.getFloat(own + key, s.getFloat(std::string("ads.") + key, fallback));
+        return std::isnan(v) ? fallback : std::clamp(v, lo, hi);
     };
-    r.fillRate = std::clamp(num("fill", r.fillRate), 0.0f, 1.0f);
-    r.loadSeconds = std::max(0.0f, num("load_seconds", r.loadSeconds));
-    r.showFailRate = std::clamp(num("show_fail", r.showFailRate), 0.0f, 1.0f);
-    r.retrySeconds = std::max(0.1f, num("retry_seconds", r.retrySeconds));
+    r.fillRate = num("fill", r.fillRate, 0, 1);
+    r.loadSeconds = num("load_seconds", r.loadSeconds, 0, kMaxSeconds);
+    r.showFailRate = num("show_fail", r.showFailRate, 0, 1);
+    r.retrySeconds = num("retry_seconds", r.retrySeconds, 0.1f, kMaxSeconds);
     r.closedBeforeEarned =
         s.getBool(own + "closed_before_earned", s.getBool("ads.closed_before_earned", r.closedBeforeEarned));
     return r;

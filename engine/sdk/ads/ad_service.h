@@ -25,6 +25,8 @@ class Settings;
 namespace rexo::ads {
 
 struct NetworkRules {
+    static constexpr float kMaxSeconds = 600;  // longest load or retry time a setting may ask for
+
     float fillRate = 1;               // chance that a load fills; 0 makes every load fail with "no fill"
     float loadSeconds = 0.5f;         // from a load to its loaded or failed event
     float showFailRate = 0;           // chance that showing a loaded ad fails

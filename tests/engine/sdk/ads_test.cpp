@@ -274,6 +274,14 @@ TEST_F(AdsTest, SettingsPerNetworkFallBackToTheSharedRule) {
     EXPECT_FALSE(NetworkRules::fromSettings(s, Network::UnityAds).closedBeforeEarned);
     EXPECT_EQ(NetworkRules::fromSettings(s, Network::IronSource).loadSeconds, 2);
     EXPECT_EQ(NetworkRules::fromSettings(Settings{}, Network::Admob).fillRate, 1);
+    Settings odd;
+    odd.set("ads.fill", "nan");
+    odd.set("ads.load_seconds", "inf");
+    odd.set("ads.show_fail", "-2");
+    NetworkRules r = NetworkRules::fromSettings(odd, Network::UnityAds);
+    EXPECT_EQ(r.fillRate, 1) << "no number keeps the default";
+    EXPECT_EQ(r.loadSeconds, NetworkRules::kMaxSeconds);
+    EXPECT_EQ(r.showFailRate, 0);
 }
 
 TEST_F(AdsTest, TheSeedRepeatsTheFillDecisions) {
