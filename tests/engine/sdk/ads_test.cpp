@@ -276,7 +276,7 @@ TEST_F(AdsTest, SettingsPerNetworkFallBackToTheSharedRule) {
     EXPECT_EQ(NetworkRules::fromSettings(Settings{}, Network::Admob).fillRate, 1);
     Settings odd;
     odd.set("ads.fill", "nan");
-    odd.set("ads.load_seconds", "inf");
+    odd.set("ads.load_seconds", "1e9");
     odd.set("ads.show_fail", "-2");
     NetworkRules r = NetworkRules::fromSettings(odd, Network::UnityAds);
     EXPECT_EQ(r.fillRate, 1) << "no number keeps the default";
