@@ -135,12 +135,10 @@ void AdController::OnApplicationPause(bool paused) {
 }
 
 void AdController::InitUnityAds() {
-    Calls.emplace_back("InitUnityAds");
     unity_->Initialize(UnityGameID, false, true);
 }
 
 void AdController::InitIronsource() {
-    Calls.emplace_back("InitIronsource");
     ironSource_->init(IronSourceID, ironsource::AdUnit::RewardedVideo);
     ironSource_->init(IronSourceID, ironsource::AdUnit::Interstitial);
     SubscribeIronSource();
@@ -170,7 +168,6 @@ bool AdController::InterstitialTestFail(AdType network) {
 }
 
 void AdController::RequestAdmobInterstitial() {
-    Calls.emplace_back("RequestAdmobInterstitial");
     if (IsInterstitialAdRequested || (AdmobInterstitialAd && AdmobInterstitialAd->IsLoaded())) {
         logAds("IIIIIIIIIIIIII Admob Ad Ready Already(interstitial) so returning");
         return;
@@ -193,7 +190,6 @@ void AdController::RequestAdmobInterstitial() {
 }
 
 void AdController::LoadUnity_InterstitialAd() {
-    Calls.emplace_back("LoadUnity_InterstitialAd");
     if (IsInterstitialAdRequested || IsInterstitialAdLoaded) return;
     if (InterstitialTestFail(AdType::Unity)) return;
     CurrentInterstitialAdType_Request = AdType::Unity;
@@ -203,7 +199,6 @@ void AdController::LoadUnity_InterstitialAd() {
 }
 
 void AdController::RequestIronSourceInterstitialAd() {
-    Calls.emplace_back("RequestIronSourceInterstitialAd");
     if (IsInterstitialAdRequested || ironSource_->isInterstitialReady()) return;
     if (InterstitialTestFail(AdType::IronSource)) return;
     CurrentInterstitialAdType_Request = AdType::IronSource;
@@ -214,7 +209,6 @@ void AdController::RequestIronSourceInterstitialAd() {
 
 // The next network of the order after the one that failed, until the walk has made its requests.
 void AdController::Request_NextPossible_InterstitialAd() {
-    Calls.emplace_back("Request_NextPossible_InterstitialAd");
     if (RequestInterstitialLoopCheckCount >= possibleInterstitialRequestTypeCount ||
         Interstital_Pref_Order.empty()) {
         logAds("IIIIIIIIIIIIII Request_NextPossible_InterstitialAd Loop Check Finished");
@@ -268,7 +262,6 @@ void AdController::ShowLoadedIronSourceInterstitial() {
 }
 
 void AdController::ShowAdmobInterstitial() {
-    Calls.emplace_back("ShowAdmobInterstitial");
     if (InterstitialLoadedOn(AdType::Admob))
         ShowLoadedAdmobInterstitial();
     else
@@ -276,7 +269,6 @@ void AdController::ShowAdmobInterstitial() {
 }
 
 void AdController::Show_UnityInterstitialAd() {
-    Calls.emplace_back("Show_UnityInterstitialAd");
     if (InterstitialLoadedOn(AdType::Unity))
         ShowLoadedUnityInterstitial();
     else
@@ -284,7 +276,6 @@ void AdController::Show_UnityInterstitialAd() {
 }
 
 void AdController::ShowIronSourceInterstitialAd() {
-    Calls.emplace_back("ShowIronSourceInterstitialAd");
     if (InterstitialLoadedOn(AdType::IronSource))
         ShowLoadedIronSourceInterstitial();
     else
@@ -292,7 +283,6 @@ void AdController::ShowIronSourceInterstitialAd() {
 }
 
 void AdController::Show_NextPossible_InterstitialAd() {
-    Calls.emplace_back("Show_NextPossible_InterstitialAd");
     for (AdType network : Interstital_Pref_Order) {
         if (!InterstitialLoadedOn(network)) {
             logAds("----- IIIIIIIII Interstital ad not available");
@@ -331,7 +321,6 @@ bool AdController::RewardedTestFail(AdType network) {
 }
 
 void AdController::RequestAdmobRewardedAd() {
-    Calls.emplace_back("RequestAdmobRewardedAd");
     if (IsRewardAdRequested || (AdmobRewardedAd && AdmobRewardedAd->IsLoaded())) {
         logAds("RRRRRRRRRRRRRR Admob Ad Ready Already(rewarded) so returning");
         return;
@@ -364,7 +353,6 @@ void AdController::RequestAdmobRewardedAd() {
 }
 
 void AdController::LoadUnity_RewardedAd() {
-    Calls.emplace_back("LoadUnity_RewardedAd");
     if (IsRewardAdRequested || IsRewardedAdLoaded) return;
     if (RewardedTestFail(AdType::Unity)) return;
     ++RequestRewardedLoopCheckCount;
@@ -374,7 +362,6 @@ void AdController::LoadUnity_RewardedAd() {
 }
 
 void AdController::Request_NextPossible_RewardedAd() {
-    Calls.emplace_back("Request_NextPossible_RewardedAd");
     if (RequestRewardedLoopCheckCount >= possibleRewardedRequestTypeCount || Rewarded_Pref_Order.empty()) {
         logAds("RRRRRRRRRRRRRR Request_NextPossible_RewardedAd Loop Check Finished");
         return;
@@ -425,7 +412,6 @@ void AdController::ShowLoadedIronSourceRewarded() {
 }
 
 void AdController::ShowAdmobRewardedAd() {
-    Calls.emplace_back("ShowAdmobRewardedAd");
     if (RewardedLoadedOn(AdType::Admob))
         ShowLoadedAdmobRewarded();
     else
@@ -433,7 +419,6 @@ void AdController::ShowAdmobRewardedAd() {
 }
 
 void AdController::Show_UnityRewardedAd() {
-    Calls.emplace_back("Show_UnityRewardedAd");
     if (RewardedLoadedOn(AdType::Unity))
         ShowLoadedUnityRewarded();
     else
@@ -441,7 +426,6 @@ void AdController::Show_UnityRewardedAd() {
 }
 
 void AdController::ShowIronSourceRewardedVideo() {
-    Calls.emplace_back("ShowIronSourceRewardedVideo");
     if (RewardedLoadedOn(AdType::IronSource))
         ShowLoadedIronSourceRewarded();
     else
@@ -449,7 +433,6 @@ void AdController::ShowIronSourceRewardedVideo() {
 }
 
 void AdController::Show_NextPossible_RewardAd() {
-    Calls.emplace_back("Show_NextPossible_RewardAd");
     for (AdType network : Rewarded_Pref_Order) {
         if (!RewardedLoadedOn(network)) continue;
         switch (network) {

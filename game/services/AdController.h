@@ -67,9 +67,6 @@ class AdController : public rexo::Behaviour {
     bool IsRewardedAdLoaded = false;      // a Unity Ads rewarded video is loaded
     int RewardCheckCount = 0;             // AdMob reward handshake: events seen since the show
 
-    // The operations called on the mediation, in order ("RequestAdmobInterstitial" ...), for diagnostics.
-    std::vector<std::string> Calls;
-
     // Settings used by the start step.
     std::string AdmobTestInterstitialID, AdmobTestRewardedID;
     std::vector<std::string> TestDeviceIds;

@@ -8,7 +8,6 @@ namespace game {
 rexo::Ref<ToastHandler> ToastHandler::Instance;
 
 void ToastHandler::ShowToast(const std::string& msg) {
-    LastToast = msg;
     if (ToastTxt) ToastTxt->text = msg;
     if (!ToastObj) return;
     ToastObj->setActive(false);

@@ -19,7 +19,6 @@ class ToastHandler : public rexo::Behaviour {
 
     rexo::Ref<rexo::Text> ToastTxt;        // the message text
     rexo::Ref<rexo::GameObject> ToastObj;  // the toast; its ToastAppearance shows and hides it
-    std::string LastToast;                 // the message of the last toast
 
     void ShowToast(const std::string& msg);
 
