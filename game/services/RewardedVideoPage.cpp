@@ -13,7 +13,8 @@ namespace game {
 namespace {
 constexpr float kDinoX = 420;      // where the dinosaur's feet come down, from the clip's left edge
 constexpr float kStompReach = 90;  // a building this close to the feet is flattened
-constexpr float kFlat = 0.18f;     // what is left of a flattened building
+constexpr float kStandY = 148;  // the dinosaur's height above the clip's bottom with its feet on the ground
+constexpr float kFlat = 0.18f;  // what is left of a flattened building
 }  // namespace
 
 void RewardedVideoPage::Begin(const rexo::ads::Showing&) {
@@ -45,7 +46,7 @@ void RewardedVideoPage::AnimateClip(float t) {
         b.rect->setAnchoredPosition({x, 0});
     }
     float stride = std::sin(t * 9.0f);
-    if (Dino) Dino->setAnchoredPosition({kDinoX, 165 + std::abs(stride) * 16});
+    if (Dino) Dino->setAnchoredPosition({kDinoX, kStandY + std::abs(stride) * 16});
     if (FrontLeg) FrontLeg->setAnchoredPosition({40, -40 + std::max(0.0f, stride) * 18});
     if (BackLeg) BackLeg->setAnchoredPosition({-40, -40 + std::max(0.0f, -stride) * 18});
 }
