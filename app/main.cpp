@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/demo_scene.h"
@@ -30,6 +31,9 @@
 #include "game/SceneRegistry.h"
 #include "game/bot/Autoplay.h"
 #include "game/menu/DirectLevelStart.h"
+#include "game/services/AdManager.h"
+#include "game/services/SampleScreen.h"
+#include "game/services/XMLReader.h"
 
 namespace {
 
@@ -123,12 +127,21 @@ int listNotifications(const Options& opt) {
     return 0;
 }
 
+// Whether the remote configuration was applied in this run, and the version of the record.
+std::string configSummary() {
+    const bool applied = game::XMLReader::Instance && game::XMLReader::Instance->IsXmlDataLoaded;
+    const std::string version =
+        game::AdManager::instance ? game::AdManager::instance->M_Ad_Configs.CurrentVersion : "";
+    return nlohmann::json{{"applied", applied}, {"version", version}}.dump();
+}
+
 // Boots the game (or the demo scene) and applies --dino, --level and the bot's first level.
 void startGame(rexo::World& world, const Options& opt, bool bot) {
     if (opt.demo)
         app::BuildDemoScene(world);  // the renderer's test scene instead of the game
     else
         world.scenes().loadNow(0);
+    if (!opt.scene.empty()) game::OpenSampleScene(world, opt.scene);
     if (opt.dino) game::DirectLevelStart::SelectDino(*opt.dino);
     if (opt.level)
         game::DirectLevelStart::StartLevel(*opt.level);
@@ -210,10 +223,10 @@ int run(const Options& opt) {
                      store.problem().c_str());
     std::printf(
         "{\"mode\":\"%s\",\"frames\":%d,\"drawn\":%d,\"seconds\":%.2f,\"scene\":\"%s\",\"objects\":%zu,"
-        "\"store\":\"%s\",\"saved\":%s,\"graphics\":%s}\n",
+        "\"store\":\"%s\",\"saved\":%s,\"graphics\":%s,\"config\":%s}\n",
         headless ? "headless" : "window", frames, drawn, world.clock().unscaledTime(),
         world.scenes().activeName().c_str(), world.objectCount(), store.file().c_str(),
-        store.saving() ? "true" : "false", Screen::hasGraphics() ? "true" : "false");
+        store.saving() ? "true" : "false", Screen::hasGraphics() ? "true" : "false", configSummary().c_str());
     return opt.screenshot.empty() || shotWritten ? 0 : 1;
 }
 

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "game/common/Counts.h"
+#include "game/services/SampleScreen.h"
 
 namespace {
 bool parseFloat(const char* s, float& out) {
@@ -56,6 +57,8 @@ const char* UsageText() {
            "  --level N --dino K    start level N (1-15) with dinosaur K (0-14) directly\n"
            "  --autoplay            let the bot play the mission; prints one JSON line per level\n"
            "  --levels A-B          with --autoplay: play levels A to B in a row through the menu\n"
+           "  --scene NAME          open a sample screen after the boot: MenuSample, LevelSelectionSample,\n"
+           "                        UpgradeSample or InGameSample\n"
            "  --set KEY=VALUE       override a setting of data/settings.json\n"
            "  --notifications       list the reminders planned at the last start and quit\n"
            "  --help                show this text\n";
@@ -141,6 +144,12 @@ Options ParseOptions(int argc, char** argv) {
                 fail(std::string("--set ") + kFrameTimeKey + " " + kFrameTimeNeeds);
             else
                 o.settings.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
+        } else if (a == "--scene") {
+            const char* name = next();
+            if (name && game::IsSampleScene(name))
+                o.scene = name;
+            else
+                fail("--scene needs one of " + game::SampleSceneNames());
         } else if (a == "--notifications") {
             o.listNotifications = true;
         } else if (a == "--help" || a == "-h") {

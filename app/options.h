@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::pair<int, int>> levels;
     std::vector<std::pair<std::string, std::string>> settings;
     bool listNotifications = false;
+    std::string scene;  // a sample screen to open after the boot
     bool help = false;
     std::string error;
 };

@@ -12,6 +12,7 @@
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/MenuSceneBuilder.h"
 #include "game/scenes/UnitTemplates.h"
+#include "game/services/SampleScreen.h"
 #include "game/services/ServiceBehaviours.h"
 #include "game/state/BootBehaviours.h"
 
@@ -46,6 +47,7 @@ void RegisterScenes(rexo::World& world) {
     scenes.addScene("Menu", [](rexo::World& w) { BuildMenuScene(w); });  // build position 1
     scenes.addScene("Loading", [](rexo::World& w) { BuildLoadingScene(w); });
     scenes.addScene("Ingame_BK", [](rexo::World& w) { BuildLevelScene(w); });
+    RegisterSampleScenes(world);  // not in the game's flow; --scene opens them
 }
 
 }  // namespace game

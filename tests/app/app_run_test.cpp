@@ -149,3 +149,44 @@ TEST_F(AppRun, AStoreThatCannotBeOpenedRunsTheGameWithoutSavingAndSaysSo) {
     RunResult saved = run("--headless --frames 3", "SDL_VIDEODRIVER=dummy");
     EXPECT_NE(saved.out.find("\"saved\":true"), std::string::npos) << saved.out;
 }
+
+// The shipped configuration applies at once, so the menu is in at 1 s; a folder without the file, or a file
+// that is not a configuration, leaves the boot waiting its 3 s.
+TEST_F(AppRun, TheConfigurationDecidesWhenTheMenuOpens) {
+    fs::create_directories(dir / "config" / "broken");
+    fs::create_directories(dir / "config" / "empty");
+    std::ofstream(dir / "config" / "broken" / "com.rexopolis.citysmash.xml") << "<GameData><AdType";
+    const std::string local =
+        "--set net.file_root=" + (dir / "config").string() + " --set services.xml_url=file://";
+    const struct {
+        std::string settings;
+        float seconds;
+        const char* scene;
+        const char* config;
+    } cases[] = {
+        {"", 1, "Menu", R"("config":{"applied":true,"version":"1"})"},
+        {local + (dir / "config" / "empty").string() + "/", 1, "Boot",
+         R"("config":{"applied":false,"version":"0"})"},
+        {local + (dir / "config" / "empty").string() + "/", 4, "Menu", R"("applied":false)"},
+        {local + (dir / "config" / "broken").string() + "/", 1, "Boot", R"("applied":false)"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "progress.db");  // a fresh install: version "0"
+        RunResult r = run("--headless --seconds " + std::to_string(c.seconds) + " " + c.settings,
+                          "SDL_VIDEODRIVER=dummy");
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(std::string("\"scene\":\"") + c.scene + "\""), std::string::npos)
+            << c.settings << r.out;
+        EXPECT_NE(r.out.find(c.config), std::string::npos) << c.settings << r.out;
+    }
+}
+
+TEST_F(AppRun, SampleScreensOpenWithTheSceneOption) {
+    RunResult r = run("--headless --seconds 1 --scene UpgradeSample", "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"scene\":\"UpgradeSample\""), std::string::npos) << r.out;
+    RunResult bad = run("--headless --frames 1 --scene Menu", "SDL_VIDEODRIVER=dummy", true);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("--scene needs one of MenuSample, LevelSelectionSample"), std::string::npos)
+        << bad.out;
+}
