@@ -44,11 +44,14 @@ class Scenes : public SceneTest, public ::testing::Test {};
 
 TEST_F(Scenes, BuildListPutsBootFirstAndMenuSecond) {
     rexo::SceneManager& s = w->scenes();
-    ASSERT_EQ(s.sceneCount(), 4);
+    ASSERT_EQ(s.sceneCount(), 8);
     EXPECT_EQ(s.nameAt(0), "Boot");
     EXPECT_EQ(s.indexOf("Menu"), 1);
     EXPECT_GE(s.indexOf("Loading"), 0);
     EXPECT_GE(s.indexOf("Ingame_BK"), 0);
+    // The sample screens come after the game's scenes.
+    for (const char* sample : {"MenuSample", "LevelSelectionSample", "UpgradeSample", "InGameSample"})
+        EXPECT_GT(s.indexOf(sample), s.indexOf("Ingame_BK")) << sample;
 }
 
 // Every button name that a page's handler dispatches on exists in its scene, as a button; buttons that hide
