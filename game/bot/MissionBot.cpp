@@ -15,6 +15,7 @@
 #include "game/level/CityTaskScript.h"
 #include "game/level/DinoCollider.h"
 #include "game/level/GameTimerHandler.h"
+#include "game/level/LevelChoice.h"
 #include "game/level/LevelMissionpage.h"
 #include "game/level/MissionTexts.h"
 #include "game/level/PlayArea.h"
@@ -58,7 +59,7 @@ bool NoVideoToastShown() {
 }  // namespace
 
 void MissionBot::Start() {
-    report_.level = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
+    report_.level = LevelChoice::Level();
     coinsAtStart_ = Coins();
     startedAt_ = world().clock().unscaledTime();
     standStill_ = rexo::Settings::global().getBool("bot.stand_still", false);

@@ -1,15 +1,14 @@
 #include "game/level/CityTaskScript.h"
 
 #include "engine/core/game_object.h"
-#include "engine/store/kv_store.h"
 #include "engine/ui/text.h"
 #include "game/level/DinoCollider.h"
 #include "game/level/GamePlayScript.h"
 #include "game/level/GameTimerHandler.h"
+#include "game/level/LevelChoice.h"
 #include "game/level/LevelMissionpage.h"
 #include "game/level/MissionTexts.h"
 #include "game/level/PlayArea.h"
-#include "game/state/MyGameprefs.h"
 
 namespace game {
 
@@ -73,7 +72,7 @@ bool CityTaskScript::CountKill(MissionKind kind) {
 
 void CityTaskScript::AssignTask() {
     ClearRows();
-    CurrentLevel = rexo::Prefs::GetInt(MyGameprefs::Current1Level);
+    CurrentLevel = LevelChoice::Level();
     for (const KindFields& f : kKinds) *f.kills = 0;  // not Count_Boats
 
     const LevelMission& mission = LevelTable::Get().level(CurrentLevel).mission;

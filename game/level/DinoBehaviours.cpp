@@ -5,6 +5,7 @@
 #include "game/camera/CameraSmoothFollowWithRotation.h"
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
+#include "game/level/LevelChoice.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/SceneHook.h"
 
@@ -22,6 +23,7 @@ void AttachBody(const DinoBody& parts) {
 
 void AttachDino(LevelScene& s) {
     if (!s.dinoController) return;
+    s.dinoController->addComponent<LevelChoice>().Resolve();
     auto& dino = s.dinoController->addComponent<DinoController>();
     for (const DinoBody& parts : s.bodies) {
         if (!parts.body) continue;

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/level/Dino_Obj.h"
 #include "game/level/GameTimerHandler.h"
+#include "game/level/LevelChoice.h"
 #include "game/level/ParentPage.h"
 #include "game/level/PlayArea.h"
 #include "game/state/MyGameprefs.h"
@@ -63,14 +64,17 @@ void DinoController::Awake() {
     Forward_speed = Input::current().axis("Vertical");
 
     if (MyDino.empty()) return;
-    DinoCount = checkedIndex(MyDino, Prefs::GetInt(MyGameprefs::SelectedDino), "dinosaur");
+    DinoCount = checkedIndex(MyDino, LevelChoice::Dino(), "dinosaur");
     rexo::GameObject& body = *MyDino[DinoCount];
     MainDino_player = body.getComponent<Dino_Obj>();
     if (MainDino_player) Dinohealthpercnet = MainDino_player->DinoHealth;
     body.setActive(true);
 
-    if (Is_Test) Prefs::SetInt(MyGameprefs::Current1Level, LevelNum);
-    const int L = Prefs::GetInt(MyGameprefs::Current1Level);
+    if (Is_Test) {
+        Prefs::SetInt(MyGameprefs::Current1Level, LevelNum);
+        if (LevelChoice* choice = LevelChoice::current.get()) choice->Resolve();
+    }
+    const int L = LevelChoice::Level();
     if (!LevelsObj.empty()) {
         const auto& layout = LevelsObj[checkedIndex(LevelsObj, L - 1, "layout for level")];
         levelObj =

@@ -2,14 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
-#include "engine/store/kv_store.h"
 #include "engine/time/time.h"
-#include "game/state/MyGameprefs.h"
+#include "game/level/LevelChoice.h"
 
 namespace game {
 
 void HelpPopUp::Start() {
-    if (!_popUpshown && rexo::Prefs::GetInt(MyGameprefs::Current1Level) == 1) {
+    if (!_popUpshown && LevelChoice::Level() == 1) {
         _popUpshown = true;
         _helpIsDisplayed = true;
         if (MissionUi) MissionUi->setActive(false);

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/level/CityTaskScript.h"
 #include "game/level/DinoCollider.h"
+#include "game/level/LevelChoice.h"
 #include "game/level/ResultPageMoves.h"
 #include "game/menu/MenuScript.h"
 #include "game/state/Loading_RS.h"
@@ -28,7 +29,7 @@ void Show(const rexo::Ref<rexo::Text>& text, int value) {
 
 int CurrentLevel() {
     const CityTaskScript* task = CityTaskScript::myScript.get();
-    return task ? task->CurrentLevel : Prefs::GetInt(MyGameprefs::Current1Level);
+    return task ? task->CurrentLevel : LevelChoice::Level();
 }
 }  // namespace
 

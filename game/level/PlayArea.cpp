@@ -14,6 +14,7 @@
 #include "game/level/DinoCollider.h"
 #include "game/level/DinoController.h"
 #include "game/level/GameTimerHandler.h"
+#include "game/level/LevelChoice.h"
 #include "game/level/ParentPage.h"
 #include "game/menu/MenuScript.h"
 #include "game/services/AdManager.h"
@@ -31,7 +32,7 @@ rexo::Ref<PlayArea> PlayArea::mYScript;
 namespace {
 
 int StoredLevel() {
-    return Prefs::GetInt(MyGameprefs::Current1Level);
+    return LevelChoice::Level();
 }
 
 // The page and action reports of a level's end, with the level and the coin balance.

@@ -6,6 +6,7 @@
 #include "game/services/AdManager.h"
 #include "game/state/FirstRunInit.h"
 #include "game/state/MyGameprefs.h"
+#include "game/state/ProgressRules.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void DirectLevelStart::StartLevel(int level) {
     FirstRunInit::OnMenuCreated();
     FirstRunInit::OnMenuStarted();
     Prefs::SetInt(MyGameprefs::Current1Level, level);
-    MenuScript::HandOverMissions(LevelTable::Get().level(level).missionTexts);
+    MenuScript::HandOverMissions(LevelTable::Get().level(ProgressRules::CurrentLevel()).missionTexts);
     // The boot's pending menu load must not replace the level.
     if (AdManager* ads = AdManager::instance.get()) ads->IsMenuLoaded = true;
     MenuScript::CheckTheme();

@@ -1,9 +1,12 @@
 #include "game/menu/MenuBehaviours.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/store/kv_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/common/Counts.h"
 #include "game/menu/DirectLevelStart.h"
 #include "game/menu/MenuScript.h"
 #include "game/scenes/MenuParts.h"
@@ -23,7 +26,9 @@ void AttachMenu(MenuScene& menu) {
         auto* b = button && button->name() == "MenuPlay" ? button->getComponent<rexo::Button>() : nullptr;
         if (b)
             b->setHandler([](rexo::GameObject&) {
-                DirectLevelStart::StartLevel(rexo::Prefs::GetInt(MyGameprefs::UnLckLevels1, 1));
+                // The highest unlocked level, and after the last level is won, the last level again.
+                DirectLevelStart::StartLevel(
+                    std::clamp(rexo::Prefs::GetInt(MyGameprefs::UnLckLevels1, 1), 1, kLevelCount));
             });
     }
 }

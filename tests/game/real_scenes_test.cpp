@@ -5,6 +5,7 @@
 #include "engine/store/kv_store.h"
 #include "engine/ui/button.h"
 #include "game/SceneRegistry.h"
+#include "game/level/CityTaskScript.h"
 #include "game/services/AdManager.h"
 #include "game/state/MyGameprefs.h"
 #include "support/test_world.h"
@@ -31,4 +32,20 @@ TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     w.runFor(2.0f);
     EXPECT_EQ(w->scenes().activeName(), "Ingame_BK");
     EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 1);
+}
+
+// After level 15 is won the highest unlocked level is 16, which does not exist: play starts level 15 again.
+TEST(RealScenes, PlayAfterTheLastLevelIsWonStartsTheLastLevel) {
+    rexo::testing::TestWorld w;
+    rexo::Prefs::SetInt(game::MyGameprefs::UnLckLevels1, 16);
+    game::RegisterScenes(*w);
+    w->scenes().loadNow(0);
+    w.runFor(4.0f);
+    ASSERT_EQ(w->scenes().activeName(), "Menu");
+    rexo::GameObject::find("MenuPlay")->getComponent<rexo::Button>()->click();
+    w.runFor(2.0f);
+    ASSERT_EQ(w->scenes().activeName(), "Ingame_BK");
+    EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 15);
+    ASSERT_TRUE(game::CityTaskScript::myScript);
+    EXPECT_EQ(game::CityTaskScript::myScript->CurrentLevel, 15);
 }

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "game/SceneRegistry.h"
 #include "game/camera/CameraSmoothFollowWithRotation.h"
+#include "game/data/LevelTable.h"
+#include "game/level/CityTaskScript.h"
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
+#include "game/level/LevelChoice.h"
 #include "game/menu/DirectLevelStart.h"
+#include "game/menu/MenuScript.h"
 #include "support/test_world.h"
 
 using game::CameraSmoothFollowWithRotation;
@@ -44,6 +50,32 @@ struct RealLevel {
     }
 };
 }  // namespace
+
+// A damaged store can hold any number as the level and the dinosaur: each is checked once when the level
+// is built, with a warning, and the city, the start pose and the mission are all those of level 1.
+TEST(LevelScene, AStoredChoiceOutOfRangePlaysTheFirstLevelAndDinosaur) {
+    for (int stored : {20, 0, -3}) {
+        SCOPED_TRACE(stored);
+        testing::internal::CaptureStderr();
+        RealLevel level(stored, stored);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("there is no level " + std::to_string(stored)), std::string::npos) << log;
+        EXPECT_EQ(log.find("there is no dinosaur 0"), std::string::npos);
+        if (stored != 0) {
+            EXPECT_NE(log.find("there is no dinosaur " + std::to_string(stored)), std::string::npos) << log;
+        }
+        ASSERT_TRUE(DinoController::myScript);
+        EXPECT_EQ(level.dino().DinoCount, 0);
+        ASSERT_TRUE(level.dino().levelObj);
+        EXPECT_EQ(level.dino().levelObj->name(), "CityLevel_1");
+        ASSERT_TRUE(game::CityTaskScript::myScript);
+        EXPECT_EQ(game::CityTaskScript::myScript->CurrentLevel, 1);
+        EXPECT_EQ(game::CityTaskScript::myScript->LevelTime, 70);
+        EXPECT_EQ(game::CityTaskScript::myScript->TargetCount, 2);
+        EXPECT_EQ(game::LevelChoice::Level(), 1);
+        EXPECT_EQ(game::MenuScript::TaskTextt, game::LevelTable::Get().level(1).missionTexts);
+    }
+}
 
 TEST(LevelScene, ArrowKeysDriveTheSelectedDinosaurWithTheCameraBehind) {
     RealLevel level(1, 2);
