@@ -15,6 +15,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
 #include "engine/math/random.h"
 #include "engine/platform/app_pause.h"
 #include "engine/platform/log.h"
@@ -72,7 +73,14 @@ void loadSettings(const Options& opt) {
     Settings& settings = Settings::global();
     settings.loadFile(paths::assetDir() / "settings.json");
     for (const auto& [k, v] : opt.settings) settings.set(k, v);
-    log::setEnabled(settings.getBool("debug.log", true));
+    // A log switch given on the command line wins over the boot's own debug rule.
+    const bool logOn = settings.getBool("debug.log", true);
+    const bool onCommandLine = std::any_of(opt.settings.begin(), opt.settings.end(),
+                                           [](const auto& kv) { return kv.first == "debug.log"; });
+    if (onCommandLine)
+        log::pin(logOn);
+    else
+        log::setEnabled(logOn);
 }
 
 // Opens the progress store in the user's data folder (or --data-dir); the store stays installed in Prefs.
@@ -174,6 +182,8 @@ int run(const Options& opt) {
     if (opt.autoplay) autoplay.emplace(world, opt.levels);
     startGame(world, opt, opt.autoplay);
     Input& input = world.subsystem<Input>();
+    rexo::SdlInput sdlInput(input);
+    if (window) sdlInput.enableGamepads();
     // Headless runs stay silent; a window plays through the sound device when one opens.
     if (!headless) world.subsystem<AudioSystem>().openDevice();
 
@@ -191,7 +201,7 @@ int run(const Options& opt) {
     while ((!opt.frames || frames < *opt.frames) && world.clock().unscaledTime() < seconds - 1e-6) {
         if (window) {
             window->pollEvents([&](const SDL_Event& e) {
-                input.handleEvent(e);
+                sdlInput.handleEvent(e);
                 NotifyAppPause(e);
             });
             if (window->quitRequested()) break;

@@ -139,6 +139,11 @@ bool Input::anyKeyHeld() const {
     return std::any_of(keys_.begin() + 1, keys_.end(), [](const ButtonState& b) { return b.held; });
 }
 
+bool Input::anyGamepadHeld() const {
+    return std::any_of(pad_.begin(), pad_.end(), [](const ButtonState& b) { return b.held; }) ||
+           std::any_of(padAxes_.begin(), padAxes_.end(), [](float v) { return v != 0; });
+}
+
 int Input::freeFingerId() const {
     for (int id = 0;; ++id)
         if (std::none_of(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; }))

@@ -1,7 +1,7 @@
 #pragma once
 // Keys, mouse, touches, gamepads, named axes and virtual buttons for one World.
 //
-// Events (from SDL through handleEvent, from code through post, from a playing timeline) are queued and
+// Events (from SDL through SdlInput, from code through post, from a playing timeline) are queued and
 // applied at the start of the next frame, before everything else runs, so that "pressed this frame" holds
 // for exactly one frame and every reader in a frame sees the same state. On-screen widgets may change their
 // virtual axes and buttons during a frame; such a press counts for the frame it happens in.
@@ -9,8 +9,6 @@
 // Touches: each finger down gets the lowest free id; with a mouse, the held left button is a touch too (id 0
 // on a desktop). A touch is reported Began in its first frame, Moved or Stationary while held, and Ended once
 // in the frame after its release (also when it went down and up between two frames).
-#include <SDL_events.h>
-
 #include <array>
 #include <cstdint>
 #include <map>
@@ -23,8 +21,6 @@
 #include "engine/input/input_timeline.h"
 #include "engine/input/touch.h"
 
-struct _SDL_GameController;
-
 namespace rexo {
 
 class World;
@@ -35,17 +31,12 @@ class Input final : public Subsystem {
     static constexpr float kStickDeadZone = 0.15f;
 
     explicit Input(World& world);
-    ~Input() override;
     // The Input of the current world (created on first use).
     static Input& current();
 
     int order() const override { return -1000; }
     void beginFrame(World&) override;
 
-    // Starts SDL's game controller support so pads are reported (once, by the app; tests leave it off).
-    void enableGamepads();
-    // Translates one SDL event (keyboard, mouse, finger, game controller); others are ignored.
-    void handleEvent(const SDL_Event& event);
     void post(const InputEvent& event) { queue_.push_back(event); }
     // Plays a timeline from now on; replaces a timeline still playing.
     void play(InputTimeline timeline);
@@ -54,6 +45,7 @@ class Input final : public Subsystem {
     void setSurfaceSize(int width, int height) {
         surface_ = {static_cast<float>(width), static_cast<float>(height)};
     }
+    Vec2 surfaceSize() const { return surface_; }
 
     bool key(Key k) const { return keys_[index(k)].held; }
     bool keyDown(Key k) const { return keys_[index(k)].downAt(frame_); }
@@ -81,6 +73,8 @@ class Input final : public Subsystem {
     void setPointerOverInterface(int fingerId, bool over);
     bool isPointerOverInterface(int fingerId) const;
 
+    // True while a pad button is held or a stick or trigger is off its rest.
+    bool anyGamepadHeld() const;
     bool gamepadButton(GamepadButton b) const { return pad_[index(b)].held; }
     bool gamepadButtonDown(GamepadButton b) const { return pad_[index(b)].downAt(frame_); }
     float gamepadAxis(GamepadAxis a) const { return padAxes_[static_cast<int>(a)]; }
@@ -131,9 +125,6 @@ class Input final : public Subsystem {
     void refreshButton(std::string_view name, NamedButton& b);
     NamedButton& named(std::string_view name);
     int freeFingerId() const;
-    Vec2 toPixels(uint32_t windowId, float x, float y, bool normalized) const;
-    Vec2 surfaceOf(uint32_t windowId, Vec2* windowSize) const;
-    void handleControllerEvent(const SDL_Event& event);
 
     World& world_;
     uint64_t frame_ = 0;
@@ -150,8 +141,6 @@ class Input final : public Subsystem {
     float wheel_ = 0;
     std::array<ButtonState, static_cast<int>(GamepadButton::Count)> pad_{};
     std::array<float, static_cast<int>(GamepadAxis::Count)> padAxes_{};
-    std::vector<_SDL_GameController*> controllers_;
-    bool gamepadsEnabled_ = false;
 
     std::vector<Pointer> pointers_;
     std::vector<Touch> touches_;

@@ -5,6 +5,7 @@
 namespace rexo::log {
 namespace {
 bool gEnabled = true;
+bool gPinned = false;
 
 void write(const char* level, std::string_view area, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s: %.*s\n", level, static_cast<int>(area.size()), area.data(),
@@ -13,7 +14,11 @@ void write(const char* level, std::string_view area, std::string_view message) {
 }  // namespace
 
 void setEnabled(bool on) {
+    if (!gPinned) gEnabled = on;
+}
+void pin(bool on) {
     gEnabled = on;
+    gPinned = true;
 }
 bool enabled() {
     return gEnabled;

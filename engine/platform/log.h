@@ -6,6 +6,9 @@
 namespace rexo::log {
 
 void setEnabled(bool on);
+// Sets the switch and keeps it: later setEnabled calls change nothing (the command line's choice wins over
+// the game's own rules).
+void pin(bool on);
 bool enabled();
 void info(std::string_view area, std::string_view message);
 void warn(std::string_view area, std::string_view message);

@@ -118,9 +118,7 @@ std::map<std::string, int> RampageBot::KnockedByTag() const {
 }
 
 int RampageBot::DamageScore() const {
-    int score = 0;
-    for (const DinoCollider* c : world().findObjectsOfType<DinoCollider>(true)) score += c->ScoreInGame;
-    return score;
+    return DinoCollider::LevelDamage;
 }
 
 }  // namespace game

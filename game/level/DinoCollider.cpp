@@ -32,6 +32,11 @@ void DinoCollider::Awake() {
     myScript = this;
 }
 
+void DinoCollider::AddScore(int points) {
+    ScoreInGame += points;
+    LevelDamage += points;
+}
+
 void DinoCollider::OnCollisionEnter(const rexo::Collision& collision) {
     CollionChecker(collision.gameObject);
 }
@@ -71,7 +76,7 @@ void DinoCollider::run(const ContactAction& action, rexo::GameObject& obj) {
     const int v = action.value;
     switch (action.step) {
         case ContactStep::Points:
-            ScoreInGame += v;
+            AddScore(v);
             break;
         case ContactStep::Marker:
             spawnMarker(obj);
@@ -140,7 +145,7 @@ void DinoCollider::personDies(rexo::GameObject& person) {
         animator->setApplyRootMotion(true);
     }
     DisableAgent(person);
-    ScoreInGame += 50;
+    AddScore(50);
     spawnMarker(person);
     if (BloodPart) {
         BloodClone = BloodPart.instantiate(person.transform().position(), rexo::Quat{}, &person.transform());
@@ -166,8 +171,8 @@ void DinoCollider::ForceObj(float speed, rexo::GameObject& obj, bool _remove, bo
     }
     if (_remove) obj.setActive(false);
     if (rexo::Text* display = Text_ScoreInGame.get()) {
-        display->text = "Damage   " + std::to_string(ScoreInGame);
-        rexo::Prefs::SetInt(MyGameprefs::LevelScore, ScoreInGame);
+        display->text = "Damage   " + std::to_string(LevelDamage);
+        rexo::Prefs::SetInt(MyGameprefs::LevelScore, LevelDamage);
     }
 }
 
@@ -181,7 +186,7 @@ void DinoCollider::TargetCheck() {
                              MissionKind::AttackDinos, MissionKind::Soldier, MissionKind::Robots})
         if (CityTaskScript::KillCounter(kind) < task->RequiredOf(kind)) return;
     rexo::log::info("level", "---- Level Complete");
-    DamageScore = ScoreInGame;
+    DamageScore = LevelDamage;  // paid as shown, whichever collider completes the level
     if (level) level->LevelCompleteIn();
 }
 

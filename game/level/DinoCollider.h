@@ -1,8 +1,8 @@
 #pragma once
 // The dinosaur's contact handler. Every collider of the dinosaur (its body, further body parts, its
-// projectiles) checks what it touches by tag: it scores into its own ScoreInGame, knocks objects away along
-// the dinosaur's movement, shows effects, kills soldiers, people and animals, and keeps the level's kill
-// counters. The branches are data (ContactBranches); this class runs them.
+// projectiles) checks what it touches by tag: it scores into its own ScoreInGame and the level's LevelDamage,
+// knocks objects away along the dinosaur's movement, shows effects, kills soldiers, people and animals, and
+// keeps the level's kill counters. The branches are data (ContactBranches); this class runs them.
 //
 // `CollionChecker`, `RecieveDamage` and `Is_LeveComplete` are spelled as the rest of the game calls them.
 #include <string>
@@ -42,7 +42,11 @@ class DinoCollider : public rexo::Behaviour {
     static inline bool Is_LeveComplete = false;
     // The damage score handed to the level-complete page.
     static inline int DamageScore = 0;
+    // The level's one damage score: every collider's points and every kill's score add to it, the damage
+    // display shows it and the complete page pays it. Zeroed when a level's colliders are made.
+    static inline int LevelDamage = 0;
 
+    // This collider's share of the level's damage score.
     int ScoreInGame = 0;
     // The in-level damage display, on the colliders that show the score.
     rexo::Ref<rexo::Text> Text_ScoreInGame;
@@ -53,6 +57,8 @@ class DinoCollider : public rexo::Behaviour {
     int Count_Stag = 0, Count_Zebra = 0, Count_Sheep = 0, Count_Prasaaurolophs = 0, Count_Apatosaurus = 0,
         Count_Bear = 0, Count_Cow = 0;
 
+    // Adds points to this collider's score and to the level's.
+    void AddScore(int points);
     // Handles a contact with Obj: every branch whose tag and guard match, in order.
     void CollionChecker(rexo::GameObject& Obj);
     // A projectile or a barrel blast reached Obj; MainObj (the source) is not used.

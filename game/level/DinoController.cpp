@@ -46,7 +46,12 @@ std::string number(float v) {
 
 bool anyInputHeld(const Input& in) {
     return in.touchCount() > 0 || in.mouseButton(0) || in.mouseButton(1) || in.mouseButton(2) ||
-           in.anyKeyHeld();
+           in.anyKeyHeld() || in.anyGamepadHeld();
+}
+
+// W walks, runs and enters forward mode exactly as the Up arrow does.
+bool forwardKeyHeld(const Input& in) {
+    return in.key(Key::Up) || in.key(Key::W);
 }
 
 // An index into a scene list; a damaged store can hold any number, which falls back to the first entry.
@@ -114,14 +119,15 @@ void DinoController::Update() {
     HorizontalForce = in.axis("Horizontal");
     const float V = VerticalForce;
 
-    if (in.key(Key::Up) || (V > 0.1f && V < 0.7f)) {
+    const bool forwardKey = forwardKeyHeld(in);
+    if (forwardKey || (V > 0.1f && V < 0.7f)) {
         Forward_speed = V;
         WalkStep();
         IsForward = true;
         auto* footstep = Sound_FootStep ? Sound_FootStep->getComponent<rexo::AudioSource>() : nullptr;
         if (footstep && !footstep->isPlaying()) invoke("FootStep", 0.1f, [this] { FootStep(); });
     }
-    if (in.key(Key::Up) || V > 0.7f) {
+    if (forwardKey || V > 0.7f) {
         Forward_speed = V;
         RunStep();
     }

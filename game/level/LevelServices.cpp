@@ -85,7 +85,7 @@ void ShowScoreText(int points, rexo::Vec3 at) {
 }
 
 void CreditDamageScore(int points) {
-    if (DinoCollider* credited = DinoCollider::myScript.get()) credited->ScoreInGame += points;
+    if (DinoCollider* credited = DinoCollider::myScript.get()) credited->AddScore(points);
 }
 
 void CheckLevelTarget() {

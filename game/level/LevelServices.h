@@ -35,7 +35,7 @@ void HealDino(float amount);
 
 // The floating score text of the level (Text_Up) at a world position.
 void ShowScoreText(int points, rexo::Vec3 at);
-// Adds points to the damage score of the level.
+// Adds points to the level's one damage score (credited to the collider made last, as its share).
 void CreditDamageScore(int points);
 // The level completion test, after a kill.
 void CheckLevelTarget();

@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 void AddDinoColliders(LevelScene& level) {
+    DinoCollider::LevelDamage = 0;
     for (DinoBody& body : level.bodies) {
         if (!body.body) continue;
         auto& main = body.body->addComponent<DinoCollider>();

@@ -68,6 +68,21 @@ int colourCount(const fs::path& png) {
     return static_cast<int>(colours.size());
 }
 
+// The boot's debug rule turns the log off unless the configuration asks for it; a log switch given on the
+// command line wins over it.
+TEST_F(AppRun, TheCommandLineLogSwitchWinsOverTheBootsDebugRule) {
+    const struct {
+        const char* set;
+        bool menuLineLogged;
+    } cases[] = {{"", false}, {"--set debug.log=true", true}, {"--set debug.log=false", false}};
+    for (const auto& c : cases) {
+        RunResult r = run(std::string("--headless --seconds 3.5 ") + c.set, "SDL_VIDEODRIVER=dummy", true);
+        EXPECT_EQ(r.status, 0) << c.set;
+        EXPECT_EQ(r.out.find("loading scene 1 'Menu'") != std::string::npos, c.menuLineLogged)
+            << c.set << r.out;
+    }
+}
+
 TEST_F(AppRun, ScreenshotAtOneSecondEndsTheRun) {
     fs::path shot = dir / "out.png";
     RunResult r = run("--headless --screenshot " + shot.string() + " --at 1");

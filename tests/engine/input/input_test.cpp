@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
 
 #include <gtest/gtest.h>
 
@@ -182,21 +183,22 @@ TEST_F(InputTest, OnScreenButtonPressCountsInTheFrameItHappens) {
 }
 
 TEST_F(InputTest, SdlEventsArriveInPixelsWithYUp) {
+    rexo::SdlInput sdl(input());
     input().setSurfaceSize(800, 600);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 200, e.button.y = 100;
-    input().handleEvent(e);
+    sdl.handleEvent(e);
     SDL_Event f{};
     f.type = SDL_FINGERDOWN;
     f.tfinger.fingerId = 99;
     f.tfinger.x = 0.5f, f.tfinger.y = 0.25f;
-    input().handleEvent(f);
+    sdl.handleEvent(f);
     SDL_Event k{};
     k.type = SDL_KEYDOWN;
     k.key.keysym.scancode = SDL_SCANCODE_W;
-    input().handleEvent(k);
+    sdl.handleEvent(k);
     w.step();
     EXPECT_TRUE(input().mouseButtonDown(0));
     EXPECT_EQ(input().mousePosition(), Vec2(200, 500));
@@ -207,11 +209,12 @@ TEST_F(InputTest, SdlEventsArriveInPixelsWithYUp) {
 }
 
 TEST_F(InputTest, MouseEventsMadeFromTouchesAreNotASecondTouch) {
+    rexo::SdlInput sdl(input());
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.which = SDL_TOUCH_MOUSEID;
     e.button.button = SDL_BUTTON_LEFT;
-    input().handleEvent(e);
+    sdl.handleEvent(e);
     w.step();
     EXPECT_TRUE(input().mouseButton(0));
     EXPECT_EQ(input().touchCount(), 0);

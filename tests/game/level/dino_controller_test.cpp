@@ -59,14 +59,18 @@ TEST(DinoController, StickMovesAtTheWalkRunAndBackSpeeds) {
     }
 }
 
-TEST(DinoController, UpArrowWalksAndRunsInTheSameFrame) {
-    DinoLevel level;
-    level.input.post(rexo::InputEvent::keyDown(rexo::Key::Up));
-    level.w.step();
-    const Vec3 start = level.mover().position();
-    level.w.runFor(1.0f);
-    EXPECT_NEAR(level.mover().position().x - start.x, 9 + 15, 0.01f);
-    EXPECT_EQ(level.anim->currentState(), "RunNew");
+// W is the Up arrow's twin: both walk and run in the same frame and enter forward mode.
+TEST(DinoController, UpArrowAndWWalkAndRunInTheSameFrame) {
+    for (rexo::Key key : {rexo::Key::Up, rexo::Key::W}) {
+        DinoLevel level;
+        level.input.post(rexo::InputEvent::keyDown(key));
+        level.w.step();
+        const Vec3 start = level.mover().position();
+        level.w.runFor(1.0f);
+        EXPECT_NEAR(level.mover().position().x - start.x, 9 + 15, 0.01f) << static_cast<int>(key);
+        EXPECT_TRUE(level.controller->IsForward);
+        EXPECT_EQ(level.anim->currentState(), "RunNew");
+    }
 }
 
 TEST(DinoController, ForwardModeTurnsAndRunsOnSidewaysInput) {
@@ -94,6 +98,18 @@ TEST(DinoController, OutOfForwardModeTurnsOnTheSpot) {
     level.w.runFor(1.0f);
     EXPECT_NEAR(yaw(level.mover()), 12, 0.3f);
     EXPECT_EQ(level.mover().position(), start);
+}
+
+// A pad's stick (or button) held counts as input held: the dinosaur walks in its walking pose.
+TEST(DinoController, AGamepadStickHeldKeepsTheWalkingPose) {
+    DinoLevel level;
+    level.input.post(rexo::InputEvent::gamepadAxis(rexo::GamepadAxis::LeftY, 0.5f));
+    level.w.step(2);
+    EXPECT_EQ(level.anim->currentState(), "WalkNew");
+    EXPECT_GT(level.mover().position().x, 0);
+    level.input.post(rexo::InputEvent::gamepadAxis(rexo::GamepadAxis::LeftY, 0));
+    level.w.step(2);
+    EXPECT_EQ(level.anim->currentState(), "IdleNew");
 }
 
 TEST(DinoController, NoInputHeldFadesToIdle) {

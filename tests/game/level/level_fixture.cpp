@@ -164,6 +164,7 @@ LevelWorld::LevelWorld(int levelNumber, int unlocked, bool firstVisit) {
     game::RegisterOpponentContactSteps();
     HelpPopUp::_popUpshown = !firstVisit;
     DinoCollider::DamageScore = 0;
+    DinoCollider::LevelDamage = 0;
     MenuScript::ComingForLevels = false;
     Loading_RS::levelName = "Menu";
     Prefs::SetInt(MyGameprefs::Current1Level, levelNumber);

@@ -76,14 +76,19 @@ TEST_F(LevelSixTest, TrampledSoldierCountsTwiceTowardsTheTarget) {
 }
 
 TEST_F(LevelSixTest, SixthSoldierCompletesTheLevel) {
+    rexo::Text& display = w.make("Damage").addComponent<rexo::Text>();
+    body->Text_ScoreInGame = &display;
     bullet->ScoreInGame = 300;
     body->CollionChecker(prop("Soldier"));
     EXPECT_EQ(level->Text_TargetCount->text, "Target   \n9 / 10");
     EXPECT_TRUE(level->_isLC);
-    // The death's check (on the collider made last) completes the level; the knock-away that follows checks
-    // again on the body, which overwrites the damage score with the body's.
+    // The trampling's points go to the body, the kill's score to the collider made last; the level has one
+    // damage score of both, and the complete page is paid what the display showed.
+    EXPECT_EQ(body->ScoreInGame, 10);
     EXPECT_EQ(bullet->ScoreInGame, 350);
-    EXPECT_EQ(DinoCollider::DamageScore, body->ScoreInGame);
+    EXPECT_EQ(DinoCollider::LevelDamage, 60);
+    EXPECT_EQ(DinoCollider::DamageScore, 60);
+    EXPECT_EQ(display.text, "Damage   60");
 }
 
 TEST_F(LevelSixTest, SoldiersBeyondTheRequirementAndAnimalsLeaveTheMissionAlone) {

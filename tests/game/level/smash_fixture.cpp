@@ -33,6 +33,7 @@ SmashTest::SmashTest() {
                          &DinoCollider::Count_Drones, &DinoCollider::Count_AttackDinos})
         *counter = 0;
     DinoCollider::DamageScore = 0;
+    DinoCollider::LevelDamage = 0;
 
     rexo::Templates::add(kMarkerTemplate, [](rexo::World& world) -> rexo::GameObject& {
         rexo::GameObject& marker = world.createObject("Marker", nullptr, false);

@@ -1,8 +1,9 @@
-// Translation of SDL events into InputEvents, and the game controllers SDL reports.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/input/sdl_input.h"
 
 #include "engine/input/input.h"
 
@@ -50,21 +51,21 @@ int mouseButtonIndex(uint8_t sdlButton) {
 
 }  // namespace
 
-Input::~Input() {
+SdlInput::~SdlInput() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
     if (gamepadsEnabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Input::enableGamepads() {
+void SdlInput::enableGamepads() {
     if (gamepadsEnabled_) return;
     gamepadsEnabled_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
-Vec2 Input::surfaceOf(uint32_t windowId, Vec2* windowSize) const {
+Vec2 SdlInput::surfaceOf(unsigned windowId, Vec2* windowSize) const {
     SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
     if (!window) {
-        if (windowSize) *windowSize = surface_;
-        return surface_;
+        if (windowSize) *windowSize = input_.surfaceSize();
+        return input_.surfaceSize();
     }
     int dw = 0, dh = 0, ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(window, &dw, &dh);
@@ -75,20 +76,21 @@ Vec2 Input::surfaceOf(uint32_t windowId, Vec2* windowSize) const {
 }
 
 // Window coordinates (points, y down) or normalized finger coordinates to drawable pixels, y up.
-Vec2 Input::toPixels(uint32_t windowId, float x, float y, bool normalized) const {
+Vec2 SdlInput::toPixels(unsigned windowId, float x, float y, bool normalized) const {
     Vec2 win;
     Vec2 px = surfaceOf(windowId, &win);
     Vec2 n = normalized ? Vec2{x, y} : Vec2{x / win.x, y / win.y};
     return {n.x * px.x, (1.0f - n.y) * px.y};
 }
 
-void Input::handleEvent(const SDL_Event& ev) {
+void SdlInput::handleEvent(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (ev.key.repeat) break;
             Key k = keyFromScancode(ev.key.keysym.scancode);
-            if (k != Key::None) post(ev.type == SDL_KEYDOWN ? InputEvent::keyDown(k) : InputEvent::keyUp(k));
+            if (k != Key::None)
+                input_.post(ev.type == SDL_KEYDOWN ? InputEvent::keyDown(k) : InputEvent::keyUp(k));
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -96,9 +98,9 @@ void Input::handleEvent(const SDL_Event& ev) {
             Vec2 pos = toPixels(m.windowID, static_cast<float>(m.x), static_cast<float>(m.y), false);
             Vec2 before = toPixels(m.windowID, static_cast<float>(m.x - m.xrel),
                                    static_cast<float>(m.y - m.yrel), false);
-            post(InputEvent::mouseMove(pos, pos - before));
+            input_.post(InputEvent::mouseMove(pos, pos - before));
             if (m.which != SDL_TOUCH_MOUSEID && (m.state & SDL_BUTTON_LMASK))
-                post(InputEvent::pointer(T::PointerMove, InputEvent::kMouse, pos));
+                input_.post(InputEvent::pointer(T::PointerMove, InputEvent::kMouse, pos));
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -108,15 +110,16 @@ void Input::handleEvent(const SDL_Event& ev) {
             if (idx < 0) break;
             bool down = ev.type == SDL_MOUSEBUTTONDOWN;
             Vec2 pos = toPixels(b.windowID, static_cast<float>(b.x), static_cast<float>(b.y), false);
-            post(InputEvent::mouseButton(down, idx, pos));
+            input_.post(InputEvent::mouseButton(down, idx, pos));
             if (idx == 0 && b.which != SDL_TOUCH_MOUSEID)
-                post(InputEvent::pointer(down ? T::PointerDown : T::PointerUp, InputEvent::kMouse, pos));
+                input_.post(
+                    InputEvent::pointer(down ? T::PointerDown : T::PointerUp, InputEvent::kMouse, pos));
             break;
         }
         case SDL_MOUSEWHEEL: {
-            InputEvent e = InputEvent::pointer(T::MouseWheel, InputEvent::kMouse, mousePosition_);
+            InputEvent e = InputEvent::pointer(T::MouseWheel, InputEvent::kMouse, input_.mousePosition());
             e.value = ev.wheel.preciseY;
-            post(e);
+            input_.post(e);
             break;
         }
         case SDL_FINGERDOWN:
@@ -126,7 +129,7 @@ void Input::handleEvent(const SDL_Event& ev) {
             T type = ev.type == SDL_FINGERDOWN ? T::PointerDown
                                                : (ev.type == SDL_FINGERUP ? T::PointerUp : T::PointerMove);
             int64_t source = f.fingerId == InputEvent::kMouse ? f.fingerId + 1 : f.fingerId;
-            post(InputEvent::pointer(type, source, toPixels(f.windowID, f.x, f.y, true)));
+            input_.post(InputEvent::pointer(type, source, toPixels(f.windowID, f.x, f.y, true)));
             break;
         }
         default:
@@ -135,7 +138,7 @@ void Input::handleEvent(const SDL_Event& ev) {
     }
 }
 
-void Input::handleControllerEvent(const SDL_Event& ev) {
+void SdlInput::handleControllerEvent(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which)) controllers_.push_back(c);
@@ -147,22 +150,22 @@ void Input::handleControllerEvent(const SDL_Event& ev) {
             SDL_GameControllerClose(c);
             controllers_.erase(it);
             for (int a = 0; a < static_cast<int>(GamepadAxis::Count); ++a)
-                post(InputEvent::gamepadAxis(static_cast<GamepadAxis>(a), 0));
+                input_.post(InputEvent::gamepadAxis(static_cast<GamepadAxis>(a), 0));
             for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
-                post(InputEvent::gamepadButton(false, static_cast<GamepadButton>(b)));
+                input_.post(InputEvent::gamepadButton(false, static_cast<GamepadButton>(b)));
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             GamepadButton b = padButton(ev.cbutton.button);
             if (b != GamepadButton::Count)
-                post(InputEvent::gamepadButton(ev.type == SDL_CONTROLLERBUTTONDOWN, b));
+                input_.post(InputEvent::gamepadButton(ev.type == SDL_CONTROLLERBUTTONDOWN, b));
             break;
         }
         case SDL_CONTROLLERAXISMOTION:
             if (ev.caxis.axis < static_cast<int>(GamepadAxis::Count))
-                post(InputEvent::gamepadAxis(static_cast<GamepadAxis>(ev.caxis.axis),
-                                             padAxisValue(ev.caxis.axis, ev.caxis.value)));
+                input_.post(InputEvent::gamepadAxis(static_cast<GamepadAxis>(ev.caxis.axis),
+                                                    padAxisValue(ev.caxis.axis, ev.caxis.value)));
             break;
         default:
             break;
