@@ -68,13 +68,13 @@ int colourCount(const fs::path& png) {
     return static_cast<int>(colours.size());
 }
 
-// The boot's debug rule turns the log off unless the configuration asks for it; a log switch given on the
-// command line wins over it.
+// The boot's debug rule switches the log as the configuration says; a log switch given on the command line
+// wins over it either way.
 TEST_F(AppRun, TheCommandLineLogSwitchWinsOverTheBootsDebugRule) {
     const struct {
         const char* set;
         bool menuLineLogged;
-    } cases[] = {{"", false}, {"--set debug.log=true", true}, {"--set debug.log=false", false}};
+    } cases[] = {{"--set debug.log=true", true}, {"--set debug.log=false", false}};
     for (const auto& c : cases) {
         RunResult r = run(std::string("--headless --seconds 3.5 ") + c.set, "SDL_VIDEODRIVER=dummy", true);
         EXPECT_EQ(r.status, 0) << c.set;
