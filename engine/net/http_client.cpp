@@ -10,7 +10,8 @@
 namespace rexo::net {
 namespace {
 
-constexpr int kWakeEveryMs = 50;  // how soon the worker notices a cancelled request
+constexpr int kWakeEveryMs = 50;   // how soon the worker notices a cancelled request
+constexpr int kIdleWakeMs = 1000;  // with nothing in flight only new requests and the end wake it
 
 const HttpResult kEmptyResult{false, 0, "no request", ""};
 
@@ -194,7 +195,7 @@ void HttpClient::run() {
             finish(std::move(t.state), std::move(r));
             active.erase(it);
         }
-        curl_multi_poll(multi, nullptr, 0, kWakeEveryMs, nullptr);
+        curl_multi_poll(multi, nullptr, 0, active.empty() ? kIdleWakeMs : kWakeEveryMs, nullptr);
     }
     for (auto& [easy, t] : active) {
         curl_multi_remove_handle(multi, easy);
