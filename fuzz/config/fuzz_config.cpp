@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(record.MgImgLinkList.size() <= 10 && record.MgLinkToList.size() <= record.MgImgLinkList.size());
     check(effects.pictures == record.MgImgLinkList.size());
     check(effects.rebuilds <= 1);
-    if (outcome.applied) check(effects.rebuilds == 1 && !record.RotationAdsList.empty() &&
-                               !record.RotationVideoAdsList.empty());
+    if (outcome.applied)
+        check(effects.rebuilds == 1 && !record.RotationAdsList.empty() &&
+              !record.RotationVideoAdsList.empty());
     return 0;
 }
