@@ -225,6 +225,17 @@ Vec3 NavMeshAgent::advance(float dt) {
     return moved;
 }
 
+void NavMeshAgent::nudge(Vec3 delta) {
+    if (!placed_ || !current()) return;
+    dtNavMeshQuery& query = navigation_->mesh()->query();
+    Vec3 to = vec(corridor_->getPos()) + Vec3{delta.x, 0, delta.z};
+    const float next[3] = {to.x, to.y, to.z};
+    corridor_->movePosition(next, &query, filter_.get());
+    Vec3 moved = vec(corridor_->getPos());
+    transform().setPosition(moved + Vec3{0, baseOffset - navigation_->mesh()->surfaceOffset(), 0});
+    stamp_ = transform().changeStamp();
+}
+
 void NavMeshAgent::face(Vec3 direction, float dt) {
     Vec3 flat{direction.x, 0, direction.z};
     if (flat.sqrLength() < 1e-6f) return;

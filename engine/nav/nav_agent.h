@@ -4,6 +4,10 @@
 // when the goal cannot be reached: then it walks to the nearest reachable point); each frame the agent moves
 // along it at up to speed, turns towards where it goes, and stops once the remaining path is within the
 // stopping distance. Moving the object's transform from outside teleports the agent.
+//
+// Agents with a radius keep apart: after every move, two agents closer than their radii together are pushed
+// apart (each by half the overlap, along the mesh), and no agent's centre stays inside a NavObstacle. Agents
+// without a radius (the default) pass through everything.
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +35,7 @@ class NavMeshAgent : public Component {
     float stoppingDistance = 0.0f;
     bool autoBraking = true;  // slow down to stop at the end instead of running into it
     float baseOffset = 0.0f;  // height of the object's origin above the mesh
+    float radius = 0.0f;      // room the agent keeps from other agents; 0 = it keeps none
     bool updateRotation = true;
 
     NavAreaMask areaMask() const { return areaMask_; }
@@ -71,6 +76,8 @@ class NavMeshAgent : public Component {
     bool plan(Vec3 target);
     Vec3 advance(float dt);
     void face(Vec3 direction, float dt);
+    // Pushed by the separation: moves along the mesh by delta without planning anew.
+    void nudge(Vec3 delta);
 
     Navigation* navigation_ = nullptr;
     std::unique_ptr<dtPathCorridor> corridor_;

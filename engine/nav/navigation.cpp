@@ -41,6 +41,7 @@ Navigation::~Navigation() = default;
 void Navigation::afterUpdate(World& world) {
     float dt = world.clock().deltaTime();
     for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->step(dt);
+    if (dt > 0) separate();
 }
 
 void Navigation::beforeSceneChange(World&) {

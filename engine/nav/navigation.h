@@ -1,7 +1,8 @@
 #pragma once
 // The navigation of a World: the mesh its agents walk on and the agents themselves. Get it with
-// world.subsystem<Navigation>(). Agents move after Update, every frame, by the scaled frame time. A scene
-// change drops the mesh; the next scene bakes or loads its own.
+// world.subsystem<Navigation>(). Agents move after Update, every frame, by the scaled frame time, and are
+// then kept apart (NavMeshAgent::radius, NavObstacle). A scene change drops the mesh; the next scene bakes or
+// loads its own.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 namespace rexo {
 
 class NavMeshAgent;
+class NavObstacle;
 class World;
 
 class Navigation : public Subsystem {
@@ -44,12 +46,18 @@ class Navigation : public Subsystem {
 
   private:
     friend class NavMeshAgent;
+    friend class NavObstacle;
     void addAgent(NavMeshAgent& a);
     void removeAgent(NavMeshAgent& a);
+    void addObstacle(NavObstacle& o);
+    void removeObstacle(NavObstacle& o);
+    // Pushes overlapping agents apart and out of obstacles (nav_separation.cpp).
+    void separate();
 
     std::unique_ptr<NavMesh> mesh_;
     uint64_t meshVersion_ = 0;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavObstacle*> obstacles_;
 };
 
 }  // namespace rexo

@@ -1,5 +1,7 @@
 #include "engine/nav/nav_agent.h"
 
+#include "engine/nav/nav_obstacle.h"
+
 #include "nav_fixture.h"
 
 namespace rexo::testing {
@@ -108,6 +110,36 @@ TEST_F(NavAgentTest, AgentsFollowTheMeshBeingReplacedOrDropped) {
     EXPECT_NEAR(a.remainingDistance(), 25 - held.x, 0.5f);
     w.runFor(12);
     EXPECT_NEAR(a.transform().position().x, 25.0f, 0.1f);
+}
+
+TEST_F(NavAgentTest, AgentsWithARadiusKeepApartAndOutOfObstacles) {
+    // Two columns walking head-on along the same line, and a third agent chasing through an obstacle.
+    NavMeshAgent& east = agent({-20, 0, 0}, 6);
+    NavMeshAgent& west = agent({20, 0, 0}, 6);
+    NavMeshAgent& ghost = agent({-20, 0, -2}, 6);  // no radius: walks through
+    GameObject& wall = w.make("dino");
+    wall.transform().setPosition({0, 0, -15});
+    wall.addComponent<NavObstacle>().radius = 4;
+    NavMeshAgent& chaser = agent({-20, 0, -15}, 8);
+    east.radius = west.radius = 1.0f;
+    chaser.radius = 0.5f;
+    ASSERT_TRUE(east.setDestination({20, 0, 0}));
+    ASSERT_TRUE(west.setDestination({-20, 0, 0}));
+    ASSERT_TRUE(ghost.setDestination({20, 0, 0}));
+    ASSERT_TRUE(chaser.setDestination({20, 0, -15}));
+    float closest = 100, nearestToDino = 100;
+    for (int i = 0; i < 400; ++i) {
+        w.step();
+        closest = std::min(closest, Vec3::distance(east.transform().position(), west.transform().position()));
+        nearestToDino =
+            std::min(nearestToDino, Vec2::distance(chaser.transform().position().xz(), Vec2{0, -15}));
+    }
+    EXPECT_GT(closest, 1.6f);                         // never closer than about their radii together
+    EXPECT_GT(nearestToDino, 3.7f);                   // went round the obstacle, not through it
+    EXPECT_GT(east.transform().position().x, 15.0f);  // and still got past each other
+    EXPECT_LT(west.transform().position().x, -15.0f);
+    EXPECT_GT(chaser.transform().position().x, 15.0f);
+    EXPECT_GT(ghost.transform().position().x, 15.0f);
 }
 
 }  // namespace

@@ -49,5 +49,22 @@ TEST_F(FastBodyTest, SolidProjectileReportsThinTriggersOnItsWay) {
     EXPECT_EQ(gateLog.count("trigger:shot"), 1);
 }
 
+TEST_F(FastBodyTest, TriggerProjectileMeetsWhatItCrossesInPathOrder) {
+    // A thin post the step jumps over, and a wall the step ends inside: the post comes first.
+    for (float wallZ : {5.0f, 5.6f, 6.4f}) {
+        GameObject& post = box("post", {0, 1, wallZ - 1.6f}, {0.4f, 2, 0.4f});
+        GameObject& wall = box("wall", {0, 1, wallZ}, {4, 4, 2});
+        EventLog& shotLog = log(projectile(true));
+        steps(3);
+        ASSERT_GE(shotLog.events.size(), 2u) << wallZ;
+        EXPECT_EQ(shotLog.events[0], "trigger:post") << wallZ;
+        EXPECT_EQ(shotLog.events[1], "trigger:wall") << wallZ;
+        w->destroyImmediate(shotLog.gameObject());
+        w->destroyImmediate(post);
+        w->destroyImmediate(wall);
+        steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace rexo::testing
