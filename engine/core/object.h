@@ -34,7 +34,8 @@ class Ref {
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
-        if (p) slot_ = p->slot(), generation_ = p->generation();
+        // Through Object: a component may have members of its own named like these.
+        if (const Object* o = p) slot_ = o->slot(), generation_ = o->generation();
     }
     Ref(T& p) : Ref(&p) {}
     template <class U>

@@ -20,6 +20,26 @@ float Heading(rexo::Vec3 v) {
     return std::atan2(v.x, v.z) * rexo::mathf::kRad2Deg;
 }
 
+// Opponents that no trampling finishes: only the cannons' shots (or a barrel blast) do.
+bool ShotOnly(const std::string& tag) {
+    return tag == "militarytanker" || tag == "wallstatue" || tag == "MailBox" ||
+           tag.find("Robot") != std::string::npos || tag.find("Drone") != std::string::npos;
+}
+
+// Low opponents, which the cannons' descending shots pass over when they are close.
+bool Low(const std::string& tag) {
+    return tag == "militarytanker" || tag == "wallstatue" || tag == "MailBox";
+}
+
+// Robots hurt most: the bot takes them on first, as if they were half as far.
+float Priority(const std::string& tag) {
+    return tag.find("Robot") != std::string::npos ? 0.5f : 1.0f;
+}
+
+bool Armed(const std::string& tag) {
+    return ShotOnly(tag) || tag == "Soldier" || tag.find("AttackDino") != std::string::npos;
+}
+
 float SignedTurn(rexo::Vec3 from, rexo::Vec3 to) {
     float d = Heading(to) - Heading(from);
     while (d > 180) d -= 360;
@@ -66,7 +86,7 @@ RampageBot::Target* RampageBot::nearestTarget(rexo::Vec3 from, bool wantedOnly) 
         if (knocked(t) || t.skipUntil > now || (wantedOnly && !wanted(t))) continue;
         rexo::Vec3 d = t.object->transform().position() - from;
         d.y = 0;
-        const float distance = d.length();
+        const float distance = d.length() * Priority(t.tag);
         if (!best || distance < bestDistance) best = &t, bestDistance = distance;
     }
     return best;
@@ -76,6 +96,29 @@ void RampageBot::steer(float vertical, float horizontal) {
     rexo::Input& input = rexo::Input::current();
     input.post(rexo::InputEvent::axis("Vertical", vertical));
     input.post(rexo::InputEvent::axis("Horizontal", horizontal));
+}
+
+void RampageBot::fire(bool on) {
+    if (on == firing_) return;
+    firing_ = on;
+    rexo::Input::current().post(on ? rexo::InputEvent::keyDown(rexo::Key::F)
+                                   : rexo::InputEvent::keyUp(rexo::Key::F));
+}
+
+void RampageBot::fightFromAfar(float turn, float distance, double now) {
+    progressMark_ = Dino_Obj::mee->transform().position(), progressTime_ = now;
+    if (firingSince_ < 0) firingSince_ = now;
+    if (now - firingSince_ > kFireGiveUp) {
+        current_->skipUntil = now + kGiveUpTime;
+        current_ = nullptr;
+        firingSince_ = -1;
+        fire(false);
+        return steer(0, 0);
+    }
+    float horizontal = std::abs(turn) < kFireAngle * 0.5f ? 0.0f : std::copysign(kAimTurn, turn);
+    fire(std::abs(turn) < kFireAngle);
+    const bool tooClose = Low(current_->tag) && distance < kFireNear;
+    steer(tooClose ? -0.6f : 0.0f, tooClose ? 0.0f : horizontal);
 }
 
 void RampageBot::Update() {
@@ -94,8 +137,12 @@ void RampageBot::Update() {
         current_ = nearestTarget(at, true);
         if (!current_) current_ = nearestTarget(at, false);
         progressMark_ = at, progressTime_ = now;
+        firingSince_ = -1;
     }
-    if (!current_) return steer(0, 0);
+    if (!current_) {
+        fire(false);
+        return steer(0, 0);
+    }
 
     if ((at - progressMark_).length() > 3) progressMark_ = at, progressTime_ = now;
     if (now - progressTime_ > kStuckTime) {
@@ -105,7 +152,13 @@ void RampageBot::Update() {
         return steer(-1, 1);
     }
 
-    const float turn = SignedTurn(dino->MoveDir, current_->object->transform().position() - at);
+    rexo::Vec3 toTarget = current_->object->transform().position() - at;
+    toTarget.y = 0;
+    const float distance = toTarget.length();
+    const float turn = SignedTurn(dino->MoveDir, toTarget);
+    if (ShotOnly(current_->tag) && distance < kFireFar) return fightFromAfar(turn, distance, now);
+    firingSince_ = -1;
+    fire(Armed(current_->tag) && distance < kFireFar && std::abs(turn) < kFireAngle);
     const float horizontal = rexo::mathf::clamp(turn / 45.0f, -1.0f, 1.0f);
     steer(std::abs(turn) > kPivotAngle ? -0.2f : 1.0f, horizontal);
 }

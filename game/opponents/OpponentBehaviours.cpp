@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/level/LevelServices.h"
+#include "game/opponents/ArmyBehaviours.h"
 #include "game/opponents/BarrelBlast.h"
 #include "game/opponents/NaviMeshManager.h"
 #include "game/opponents/PeopleRunning.h"
@@ -9,7 +10,6 @@
 #include "game/opponents/SoldierController.h"
 #include "game/scenes/CityParts.h"
 #include "game/scenes/SceneHook.h"
-#include "game/scenes/UnitParts.h"
 
 namespace game {
 namespace {
@@ -61,9 +61,7 @@ void RegisterOpponentContactSteps() {
 void RegisterOpponentBehaviours() {
     RegisterOpponentContactSteps();
     Hook<CityParts>().add(AddCityLife);
-    Hook<SoldierParts>().add([](SoldierParts& soldier) {
-        if (soldier.root) soldier.root->addComponent<SoldierController>();
-    });
+    RegisterArmyBehaviours();
 }
 
 }  // namespace game

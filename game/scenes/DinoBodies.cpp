@@ -24,9 +24,12 @@ using rexo::GameObject;
 using rexo::Quat;
 using rexo::Vec3;
 
-constexpr float kBodyMass = 500;    // a jump impulse of 3000 lifts it at 6 units a second
-constexpr float kAimDistance = 80;  // steering targets of the projectiles, ahead of the body
-constexpr float kMuzzle = 1.4f;     // cannon barrels point along their own -z
+constexpr float kBodyMass = 500;  // a jump impulse of 3000 lifts it at 6 units a second
+// Steering targets of the projectiles: ahead of the body, low, so that the shots come down on the army from
+// about half this distance on.
+constexpr float kAimDistance = 80;
+constexpr float kAimHeight = 0.8f;
+constexpr float kMuzzle = 1.4f;  // cannon barrels point along their own -z
 constexpr float kShowroomHeight = 6.5f;
 
 // The model faces +z; the body walks along +x: a model point (x, y, z) is the body point (z, y, -x).
@@ -121,7 +124,7 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
         GameObject& flash = ObjectAt(w, "FireEffect", &shoot.transform(), {}, kLayerPlayer);
         flash.addComponent<rexo::ParticleSystem>(art::EffectSettings(art::Effect::MuzzleFlash));
         GameObject& aim = ObjectAt(w, "AimPoint", &body.transform(),
-                                   {kAimDistance, a.chest.y, (k - 1) * 3.0f}, kLayerPlayer);
+                                   {kAimDistance, kAimHeight, (k - 1) * 3.0f}, kLayerPlayer);
         d.myCannon[static_cast<size_t>(k)] = &c;
         d.shootPoints[static_cast<size_t>(k)] = {&shoot, &flash, &aim};
     }

@@ -122,7 +122,7 @@ GameObject& robot(World& w, int variant) {
     p.mapIcon = r[art::kPartMapIcon];
     p.firePoints = r.startingWith(art::kPartFirePoint);
     p.fireEffects = r.startingWith(art::kPartFireEffect);
-    p.health = 60 + 20 * variant;
+    p.health = 20 + 5 * variant;  // a projectile takes 1 from a robot
     Hook<RobotParts>().run(p);
     return root;
 }

@@ -1,0 +1,187 @@
+#include "game/opponents/ArmyBehaviours.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_obstacle.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
+#include "game/art/Effects.h"
+#include "game/common/Layers.h"
+#include "game/level/Dino_Obj.h"
+#include "game/opponents/BulletGenrator.h"
+#include "game/opponents/BulletType.h"
+#include "game/opponents/FireControl.h"
+#include "game/opponents/JeepController.h"
+#include "game/opponents/MyBullet.h"
+#include "game/opponents/Robot_AI.h"
+#include "game/opponents/SoldierController.h"
+#include "game/opponents/TanksAi.h"
+#include "game/scenes/LevelParts.h"
+#include "game/scenes/SceneHook.h"
+#include "game/scenes/UnitParts.h"
+
+namespace game {
+namespace {
+
+using rexo::GameObject;
+
+// How far apart the army's agents keep, and how much higher than the dinosaur's origin guns aim.
+constexpr float kTankRadius = 3.0f, kRobotRadius = 1.2f, kSoldierRadius = 0.5f, kJeepRadius = 2.0f;
+constexpr float kTankAimHeight = 3.0f;
+// Robots fire without looking; they wake a little closer than tanks.
+constexpr int kRobotWakeDistance = 90;
+
+// The dinosaur's shots fly through its own body; the army's through the army and the small things of the
+// street, so that they neither end in the gun that fired them nor knock the city about.
+constexpr rexo::LayerMask kDinoShotsPass = LayerBit(kLayerPlayer);
+constexpr rexo::LayerMask kArmyShotsPass = LayerBit(kLayerArmy) | LayerBit(kLayerProps) |
+                                           LayerBit(kLayerVehicles) | LayerBit(kLayerLife) |
+                                           LayerBit(kLayerTrees) | LayerBit(kLayerKnocked);
+
+template <class T>
+rexo::Ref<T> ComponentOf(const ObjectRef& obj) {
+    return obj ? obj->getComponent<T>() : nullptr;
+}
+
+rexo::Ref<GameObject> ChildNamed(GameObject& parent, const char* name) {
+    rexo::Transform* t = parent.transform().find(name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+void AddProjectiles(const ObjectRef& container, rexo::LayerMask passThrough) {
+    if (!container) return;
+    for (rexo::Transform* child : container->transform().children()) {
+        auto& bullet = child->gameObject().addComponent<MyBullet>();
+        bullet.ExploPtcl = ChildNamed(child->gameObject(), "ExploPtcl");
+        bullet.BloodParticle = ChildNamed(child->gameObject(), "BloodParticle");
+        bullet.passThrough = passThrough;
+    }
+}
+
+void AddShootPoints(const DinoBody& body) {
+    Dino_Obj* record = body.body->getComponent<Dino_Obj>();
+    for (const DinoShootPoint& point : body.shootPoints) {
+        if (!point.point) continue;
+        auto& shooter = point.point->addComponent<BulletGenrator>();
+        shooter.FireeEffect = ComponentOf<rexo::ParticleSystem>(point.fireEffect);
+        if (point.targetPos) shooter.TargetPos = &point.targetPos->transform();
+        if (body.targetPoint) shooter.AimAt = &body.targetPoint->transform();
+        if (record) record->ShootPoint.emplace_back(&shooter);
+    }
+    // Opponents walk up to the dinosaur but not through it.
+    if (auto* box = body.body->getComponent<rexo::BoxCollider>())
+        body.body->addComponent<rexo::NavObstacle>().radius = 0.5f * std::min(box->size().x, box->size().z);
+}
+
+void AttachProjectiles(LevelScene& s) {
+    AddProjectiles(s.allBullets, kDinoShotsPass);
+    AddProjectiles(s.allBulletsAi, kArmyShotsPass);
+    if (s.bulletType) {
+        auto& hub = s.bulletType->addComponent<BulletType>();
+        hub.AllBullets = s.allBullets;
+        hub.AllBullets_Ai = s.allBulletsAi;
+        for (const auto& [name, source] : s.sounds)
+            if (name == "Sound_Bullet") hub.Sound_Bullet = source;
+    }
+    for (const DinoBody& body : s.bodies)
+        if (body.body) AddShootPoints(body);
+    if (s.hud.fireBtn)
+        s.hud.fireBtn->addComponent<FireControl>().FireBtn = ComponentOf<rexo::Button>(s.hud.fireBtn);
+}
+
+rexo::NavMeshAgent* AgentOf(const ObjectRef& root, float radius) {
+    auto* agent = root->getComponent<rexo::NavMeshAgent>();
+    if (agent) agent->radius = radius;
+    return agent;
+}
+
+void AttachTank(TankParts& p) {
+    if (!p.root) return;
+    auto& tank = p.root->addComponent<TanksAi>();
+    tank.Istanker = p.isTank;
+    tank.IsRocketLauncher = p.isRocketLauncher;
+    tank.HasGun = p.hasGun;
+    tank.IsFixedPostion = p.fixedPosition;
+    tank.AutoStart = p.autoStart;
+    tank.TankMainHealth = p.health;
+    tank.CoorectionHeight = kTankAimHeight;
+    tank.m_agent = AgentOf(p.root, kTankRadius);
+    tank.HealthObj = p.healthObj;
+    tank.RefPoint = p.refPoint;
+    tank.Uperpart_obj = p.turret;
+    tank.Cannon_obj = p.cannon;
+    tank.firepoint = p.firePoint;
+    tank.fireEffect = ComponentOf<rexo::ParticleSystem>(p.fireEffect);
+    tank.BlastEffect = p.blastEffect;
+    tank.DestroyObj = p.destroyObj;
+    for (const ObjectRef& piece : p.pieces)
+        tank.ChildObjectForBlast.push_back(ComponentOf<rexo::Rigidbody>(piece));
+    tank.DeathBlast.name = art::EffectName(p.hasGun ? art::Effect::BigExplosion : art::Effect::Explosion);
+}
+
+void AttachRobot(RobotParts& p) {
+    if (!p.root) return;
+    auto& robot = p.root->addComponent<Robot_AI>();
+    robot.TankMainHealth = p.health;
+    robot.CoorectionHeight = kTankAimHeight;
+    robot.MakeMoveFromDistance = kRobotWakeDistance;
+    robot.m_agent = AgentOf(p.root, kRobotRadius);
+    robot.HealthObj = p.healthObj;
+    robot.RefPoint = p.refPoint;
+    robot.BlastEffect = p.blastEffect;
+    robot.DestroyObj = p.destroyObj;
+    if (!p.firePoints.empty()) robot.firepoint = p.firePoints.front();
+    for (const ObjectRef& fx : p.fireEffects)
+        robot.fireEffect.push_back(ComponentOf<rexo::ParticleSystem>(fx));
+    robot.DeathBlast.name = art::EffectName(art::Effect::Explosion);
+}
+
+void AttachSoldier(SoldierParts& p) {
+    if (!p.root) return;
+    auto& soldier = p.root->addComponent<SoldierController>();
+    soldier.IsFixedPostion = p.fixedPosition;
+    soldier.AutoStart = p.autoStart;
+    soldier.mb_IsActive = p.isActive;
+    soldier.mf_Walkspeed = p.walkSpeed;
+    soldier.mf_ShootSpeed = p.shootSpeed;
+    soldier.HealthObj = p.healthObj;
+    soldier.Fire_Particle = ComponentOf<rexo::ParticleSystem>(p.fireParticle);
+    soldier.BloodObj = p.bloodObj;
+    if (p.bulletPos) soldier.Bullet_Pos = &p.bulletPos->transform();
+    soldier.DestroyObj = p.destroyObj;
+    soldier.obj_MapUI = p.mapIcon;
+    soldier._animator = p.root->getComponent<rexo::Animator>();
+    soldier.agent = AgentOf(p.root, kSoldierRadius);
+}
+
+void AttachJeep(JeepParts& p) {
+    if (!p.root) return;
+    auto& jeep = p.root->addComponent<JeepController>();
+    AgentOf(p.root, kJeepRadius);
+    jeep.Gun = p.gun;
+    jeep.Bullet_Pos = p.bulletPos;
+    jeep.obj_MapUI = p.mapIcon;
+    jeep.VehicleTyres.assign(p.tyres.begin(), p.tyres.end());
+    jeep.Muzzle_Effect.name = p.muzzleEffect;
+    jeep.Vehicle_Speed = p.speed;
+    jeep.VehicleFire_Delay = p.fireDelay;
+    jeep.TyreRotation_Speed = p.tyreSpeed;
+}
+
+}  // namespace
+
+void RegisterArmyBehaviours() {
+    Hook<LevelScene>().add(AttachProjectiles);
+    Hook<TankParts>().add(AttachTank);
+    Hook<RobotParts>().add(AttachRobot);
+    Hook<SoldierParts>().add(AttachSoldier);
+    Hook<JeepParts>().add(AttachJeep);
+}
+
+}  // namespace game
