@@ -32,7 +32,12 @@ class GameObject final : public Object {
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+    void setLayer(int layer) {
+        layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+        ++layerChanges_;
+    }
+    // Counts every layer change of any object (queries use it to skip synchronising when nothing changed).
+    static uint64_t layerChanges() { return layerChanges_; }
     void setLayerRecursively(int layer);
 
     bool activeSelf() const { return active_; }
@@ -109,6 +114,7 @@ class GameObject final : public Object {
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool active_ = true;
     bool survives_ = false;
     bool destroyQueued_ = false;

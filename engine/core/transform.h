@@ -67,6 +67,8 @@ class Transform final : public Component {
 
     // Counts changes of the world pose (own or inherited); lets other systems notice moves cheaply.
     uint64_t changeStamp() const;
+    // The newest stamp of any transform: unchanged while nothing anywhere moved.
+    static uint64_t latestStamp() { return nextStamp_; }
 
   private:
     friend class GameObject;

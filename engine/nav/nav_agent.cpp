@@ -73,6 +73,7 @@ bool NavMeshAgent::place(Vec3 position) {
     placed_ = true;
     transform().setPosition(vec(nearest) + Vec3{0, baseOffset - mesh->surfaceOffset(), 0});
     stamp_ = transform().changeStamp();
+    placedAt_ = transform().position();
     return true;
 }
 
@@ -99,14 +100,17 @@ void NavMeshAgent::relocate() {
 bool NavMeshAgent::setDestination(Vec3 target) {
     if (navigation_ && !current()) place(transform().position());
     if (!placed_ || !current()) return false;
+    const Vec3 previous = destination_;
     destination_ = target;
-    dtNavMeshQuery& query = navigation_->mesh()->query();
-    // A target that moved a little (a chased unit) slides the path's end instead of planning anew.
-    if (hasPath() && planAge_ < kReplanSeconds &&
-        flatDistance(vec(corridor_->getTarget()), target) < kRetargetDistance) {
-        const float to[3] = {target.x, target.y, target.z};
-        corridor_->moveTargetPosition(to, &query, filter_.get());
-        if (flatDistance(vec(corridor_->getTarget()), target) < 0.1f) return true;
+    // A target that moved a little since it was last asked for (a chased unit) slides the path's end
+    // instead of planning anew; the path is planned in full again at least once a second. A partial path
+    // keeps its end, the nearest point it can reach.
+    if (hasPath() && planAge_ < kReplanSeconds && flatDistance(previous, target) < kRetargetDistance) {
+        if (status_ == NavPathStatus::Complete) {
+            const float to[3] = {target.x, target.y, target.z};
+            corridor_->moveTargetPosition(to, &navigation_->mesh()->query(), filter_.get());
+        }
+        return true;
     }
     return plan(target);
 }
@@ -148,6 +152,16 @@ float NavMeshAgent::remainingDistance() const {
     return length;
 }
 
+bool NavMeshAgent::teleported() {
+    if (transform().changeStamp() == stamp_) return false;
+    // Turning the object (aiming, looking at something) is no move.
+    if (Vec3::distance(transform().position(), placedAt_) < kArrived) {
+        stamp_ = transform().changeStamp();
+        return false;
+    }
+    return true;
+}
+
 void NavMeshAgent::stop() {
     stopped_ = true;
     velocity_ = {};
@@ -166,7 +180,7 @@ Vec3 NavMeshAgent::nextPosition() const {
 
 void NavMeshAgent::step(float dt) {
     bool meshChanged = meshVersion_ != navigation_->meshVersion();
-    if (meshChanged || transform().changeStamp() != stamp_) relocate();
+    if (meshChanged || teleported()) relocate();
     if (!placed_ || !current() || dt <= 0) return;
     planAge_ += dt;
     if (!hasPath() || stopped_) {
@@ -180,6 +194,7 @@ void NavMeshAgent::step(float dt) {
     transform().setPosition(to + Vec3{0, baseOffset - navigation_->mesh()->surfaceOffset(), 0});
     if (updateRotation) face(velocity_, dt);
     stamp_ = transform().changeStamp();
+    placedAt_ = transform().position();
 }
 
 // Moves along the corners of the path ahead and returns the new position on the mesh.
@@ -234,6 +249,7 @@ void NavMeshAgent::nudge(Vec3 delta) {
     Vec3 moved = vec(corridor_->getPos());
     transform().setPosition(moved + Vec3{0, baseOffset - navigation_->mesh()->surfaceOffset(), 0});
     stamp_ = transform().changeStamp();
+    placedAt_ = transform().position();
 }
 
 void NavMeshAgent::face(Vec3 direction, float dt) {

@@ -73,6 +73,8 @@ class NavMeshAgent : public Component {
     // Places the agent where its object now stands and plans its destination again.
     void relocate();
     bool place(Vec3 position);
+    // The object was moved from outside since the agent last moved it.
+    bool teleported();
     bool plan(Vec3 target);
     Vec3 advance(float dt);
     void face(Vec3 direction, float dt);
@@ -92,6 +94,7 @@ class NavMeshAgent : public Component {
     bool placed_ = false;
     uint64_t meshVersion_ = 0;
     uint64_t stamp_ = 0;  // transform change stamp of the agent's own last move
+    Vec3 placedAt_{};     // where that move left the object
     size_t index_ = 0;
 };
 

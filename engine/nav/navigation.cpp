@@ -39,9 +39,11 @@ Navigation::Navigation(World&) {}
 Navigation::~Navigation() = default;
 
 void Navigation::afterUpdate(World& world) {
+    auto start = std::chrono::steady_clock::now();
     float dt = world.clock().deltaTime();
     for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->step(dt);
     if (dt > 0) separate();
+    lastUpdateSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Navigation::beforeSceneChange(World&) {

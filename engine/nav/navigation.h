@@ -43,6 +43,8 @@ class Navigation : public Subsystem {
     bool samplePosition(Vec3 position, float maxDistance, NavAreaMask mask, NavHit& hit) const;
 
     size_t agentCount() const { return agents_.size(); }
+    // Seconds the last frame's moves and separation took (for benchmarks).
+    double lastUpdateSeconds() const { return lastUpdateSeconds_; }
 
   private:
     friend class NavMeshAgent;
@@ -58,6 +60,7 @@ class Navigation : public Subsystem {
     uint64_t meshVersion_ = 0;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
+    double lastUpdateSeconds_ = 0;
 };
 
 }  // namespace rexo

@@ -76,12 +76,20 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     deliverContactEvents(contacts_.finishStep());
 }
 
+void PhysicsWorld::syncForQuery() {
+    // Rays in a row (every unit's sight line in a frame) see the same world: synchronise only after changes.
+    QueryMark now{Transform::latestStamp(), GameObject::layerChanges(), CollisionLayers::version()};
+    if (now == queried_) return;
+    syncTransforms();
+    queried_ = {Transform::latestStamp(), GameObject::layerChanges(), CollisionLayers::version()};
+}
+
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, LayerMask mask,
                            QueryTriggers triggers) {
     Vec3 dir = direction.normalized();
     if (dir.sqrLength() == 0 || !(maxDistance > 0)) return false;
     float length = std::isfinite(maxDistance) ? maxDistance : kFarAway;
-    syncTransforms();
+    syncForQuery();
     btVector3 from = bt::vec(origin), to = bt::vec(origin + dir * length);
     ClosestRay ray(from, to, mask, triggers == QueryTriggers::Collide);
     bullet_->rayTest(from, to, ray);

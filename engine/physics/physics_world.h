@@ -59,6 +59,8 @@ class PhysicsWorld : public Subsystem {
 
     // Pushes moved transforms and changed layers or shapes to Bullet (done before each step and query).
     void syncTransforms();
+    // As syncTransforms, skipped when no transform or layer changed since the last query.
+    void syncForQuery();
 
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
@@ -114,6 +116,11 @@ class PhysicsWorld : public Subsystem {
     ContactTracker contacts_;
     uint64_t nextColliderId_ = 1;
     uint64_t layersVersion_ = 0;
+    struct QueryMark {
+        uint64_t stamp = 0, layers = 0, matrix = 0;
+        bool operator==(const QueryMark&) const = default;
+    };
+    QueryMark queried_;  // the world as the last query synchronised it
 };
 
 }  // namespace rexo
