@@ -17,6 +17,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
 #include "engine/store/memory_store.h"
+#include "game/SceneRegistry.h"
 #include "game/level/Dino_Obj.h"
 #include "game/level/LevelMissionpage.h"
 #include "game/level/PlayArea.h"
@@ -24,7 +25,6 @@
 #include "game/opponents/Robot_AI.h"
 #include "game/opponents/SoldierController.h"
 #include "game/opponents/TanksAi.h"
-#include "game/scenes/SceneRegistry.h"
 
 namespace {
 
