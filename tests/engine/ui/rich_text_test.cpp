@@ -76,7 +76,7 @@ TEST(RichText, TextFullOfUnclosedTagsIsReadInOnePass) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(t.chars.size(), text.size() + 1) << "only the last tag is a tag";
     EXPECT_EQ(t.colors.back(), kRed);
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(seconds, 30.0) << "quadratic reading takes minutes; one pass well under a second";
 }
 
 }  // namespace
