@@ -13,9 +13,14 @@ bool Button::isInteractable() const {
 }
 
 void Button::click() {
-    if (!isInteractable() || !handler_) return;
-    Handler h = handler_;  // the handler may replace itself
-    h(gameObject());
+    if (!isInteractable()) return;
+    // Copies: a handler may replace itself or add listeners.
+    Handler h = handler_;
+    std::vector<Handler> more = listeners_;
+    Ref<GameObject> self(gameObject());
+    if (h) h(gameObject());
+    for (const Handler& l : more)
+        if (self) l(*self);
 }
 
 void Button::onPointerDown(const PointerEvent&) {

@@ -4,6 +4,7 @@
 // group) shows its disabled look, ignores clicks, and still stops pointers from reaching what lies below.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
@@ -29,7 +30,9 @@ class Button final : public Component, public PointerHandler {
     bool interactable = true;
     ButtonLook look;
 
+    // The page's handler; setHandler replaces it. Listeners run after it, in the order they were added.
     void setHandler(Handler h) { handler_ = std::move(h); }
+    void addListener(Handler h) { listeners_.push_back(std::move(h)); }
     // Calls target.method(button object) while target lives.
     template <class T>
     void bind(T& target, void (T::*method)(GameObject&)) {
@@ -56,6 +59,7 @@ class Button final : public Component, public PointerHandler {
 
   private:
     Handler handler_;
+    std::vector<Handler> listeners_;
     bool pressed_ = false;
     std::shared_ptr<Sprite> normalSprite_;
 };

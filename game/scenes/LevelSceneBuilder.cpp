@@ -29,6 +29,7 @@
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/SceneObjects.h"
+#include "game/scenes/ServicePagesBuilder.h"
 
 namespace game {
 namespace {
@@ -202,6 +203,7 @@ LevelScene BuildLevelScene(World& w) {
     s.canvas = &canvas;
     BuildLevelInterface(s, canvas, map);
     controllers(w, s);
+    BuildServicePages(w, false);
     Hook<LevelScene>().run(s);
     return s;
 }

@@ -23,6 +23,7 @@
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/SceneObjects.h"
+#include "game/scenes/ServicePagesBuilder.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -327,6 +328,8 @@ MenuScene BuildMenuScene(World& w) {
     pages.settings();
     pages.shutter();
     m.buttons = pages.takeButtons();
+    BuildMenuPromotions(m.main.page->transform());
+    BuildServicePages(w, true);
     Hook<MenuScene>().run(m);
     return m;
 }

@@ -126,8 +126,26 @@ class AdManager : public rexo::Behaviour {
     void DisableParticlesCamera() {}
     void SetInterstitalAdInpages() {}
     void SetBannerAdInpages() {}
-    // Sharing pays nothing and does nothing.
-    void FacebookShare(int /*rewardCoins*/) {}
+    // Links (store, policy, social pages) and the popups of rating and sharing. A follow opens the
+    // network's page, marks it used and pays rewardCoins (when above 0) 2 s later.
+    void FBLike(int rewardCoins);
+    void YoutubeSubscribe(int rewardCoins);
+    void TwitterFollow(int rewardCoins);
+    void InstagramFollow(int rewardCoins);
+    // On the desktop: copies the share text with the store address to the clipboard and says so in a toast;
+    // it pays nothing.
+    void FacebookShare(int rewardCoins);
+    void ShowRatePopUp();
+    void ShowSharePopUp();
+    // The store's developer page and the privacy policy of the publisher account (m_publisher).
+    void ShowMoreGames();
+    void PrivayPolicyClick();
+    void ShowSocialBtns();
+    void HideSocialBtns();
+    void ShowLeaderBoards() {}
+    void ShowAchievements() {}
+    void SubmitScore(int /*score*/) {}
+    void UnlockAchievements(int /*LvlNo*/) {}
 
   protected:
     void Awake() override;
@@ -137,6 +155,7 @@ class AdManager : public rexo::Behaviour {
     void Update() override;
 
   private:
+    void Follow(int network, int rewardCoins);
     void ReadSettings();
     void ShowLoadingProgress(float progress);
     void SetDefaultValues();

@@ -40,7 +40,7 @@ class ServiceEffects final : public ConfigFileEffects {
     void MoreGamesPictures(size_t count) override {
         reader_.MoreGamesNode = reader_.MainNode.child("moregames");
         ads_.MgImgList.assign(count, nullptr);
-        if (count > 0) reader_.DownloadImg(ads_.M_Ad_Configs.MgImgLinkList.front(), 0);
+        if (count > 0) reader_.startRoutine(reader_.DownloadImg(ads_.M_Ad_Configs.MgImgLinkList.front(), 0));
     }
 
   private:
@@ -87,11 +87,6 @@ void XMLReader::ReadAllCommonXmlData() {
         logConfig("configuration version \"" + ads->M_Ad_Configs.CurrentVersion + "\" applied");
     else
         logConfig("configuration reading stopped: " + LastOutcome.stoppedAt);
-}
-
-void XMLReader::DownloadImg(const std::string& address, int position) {
-    NextMGIndex = position;
-    logConfig("more-games picture " + std::to_string(position) + ": " + address);
 }
 
 }  // namespace game

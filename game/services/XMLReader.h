@@ -28,8 +28,16 @@ class XMLReader : public rexo::Behaviour {
     rexo::Routine LoadAllCommonXMLNew();
     // Applies the sections of MainNode to the ad manager's record; LastOutcome says how far it got.
     void ReadAllCommonXmlData();
-    // Fetches the more-games picture at address for slot position; pictures come with the more-games panel.
-    void DownloadImg(const std::string& address, int position);
+    // Fetches the more-games picture at url into slot Index of AdManager::MgImgList, then the next one, as
+    // long as there are target addresses; an address fetched before is reused. A picture that cannot be
+    // fetched or decoded leaves its slot empty.
+    rexo::Routine DownloadImg(std::string url, int Index);
+    // The first other position with the same address whose slot holds a picture; -1 when none.
+    int IsFoundMGLink(int Index) const;
+    // Fetches the menu advertisement's picture (no step of the game starts it).
+    rexo::Routine LoadMenuAd();
+    // A more-games picture is being fetched.
+    bool IsDownloadingPictures() const { return picturesInFlight_ > 0; }
 
     // The location check or the fetch is in flight (the boot's wait does not run out meanwhile).
     bool IsFetching() const { return loading_.running(); }
@@ -40,6 +48,7 @@ class XMLReader : public rexo::Behaviour {
 
   private:
     rexo::RoutineHandle loading_;
+    int picturesInFlight_ = 0;
 };
 
 }  // namespace game

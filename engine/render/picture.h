@@ -1,0 +1,25 @@
+#pragma once
+// Decoding downloaded pictures (PNG, JPEG) into RGBA pixels, top row first, with stb_image. The size is
+// read from the header before anything is decoded, so a small file that claims a huge picture costs
+// nothing.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace rexo {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+inline constexpr int kMaxPictureSide = 4096;
+
+// nullopt, with the reason in *error, when the bytes are no PNG or JPEG, are damaged, or either side is
+// larger than maxSide.
+std::optional<Picture> decodePicture(std::span<const uint8_t> bytes, std::string* error,
+                                     int maxSide = kMaxPictureSide);
+
+}  // namespace rexo

@@ -1,0 +1,35 @@
+#pragma once
+// The exit popup: the back key (Escape, a pad's Back) opens a confirmation that pauses the game; a second
+// back press or "no" closes it and lets the game run again, unless it was paused before the popup opened.
+// "Yes" ends the application the way the window's close button does.
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace rexo {
+class GameObject;
+}
+
+namespace game {
+
+class ExitPopUp : public rexo::Behaviour {
+  public:
+    static rexo::Ref<ExitPopUp> instance;
+
+    rexo::Ref<rexo::GameObject> PopUp_NoAd;  // the popup
+    bool isNativeExtiOpened = false;         // the popup is open
+    bool IsTimeScalezeroAlready = false;     // the game was already paused when it opened
+
+    void YesClick();
+    void NoClick();
+    void ExitAdClick();
+
+  protected:
+    void Awake() override { instance = this; }
+    void Update() override;
+
+  private:
+    void Toggle();
+    void ResumeUnlessPausedBefore();
+};
+
+}  // namespace game
