@@ -24,6 +24,7 @@ constexpr Color kGreen = palette::kUiButtonAlt;
 constexpr Color kBlue = palette::kUiButtonBlue;
 constexpr Color kRed = Color::rgb8(214, 72, 64);
 constexpr Color kStarEmpty = Color::rgb8(90, 80, 100);
+constexpr Color kPopupPanel = Color::rgb8(48, 40, 58, 250);
 
 ObjectRef closeButton(ui::Buttons& b, rexo::Transform& panel, const char* name) {
     return b.round(panel, name, ui::At({1, 1}, {-28, -28}, {72, 72}), "icon_close", kRed);
@@ -45,13 +46,14 @@ void exitPopUp(ServicePages& s, ui::Buttons& b, rexo::Transform& canvas) {
     s.exitListener = &eui::element(canvas, "ExitPopUp", Place::fill());
     GameObject& page = ui::Page(s.exitListener->transform(), "PopUp_NoAd", true);
     s.exitPopUp = &page;
-    rexo::Transform& panel = ui::Panel(page.transform(), "Panel", Place::centre({}, {680, 400})).transform();
+    rexo::Transform& panel =
+        ui::Panel(page.transform(), "Panel", Place::centre({}, {680, 400}), kPopupPanel).transform();
     ui::Title(panel, "Title", ui::At({0.5f, 1}, {0, -70}, {600, 80}), "LEAVE THE CITY?");
     ui::Label(panel, "Desc", ui::At({0.5f, 0.5f}, {0, 20}, {600, 90}),
               "Your progress is saved. The army will still be here when you come back.", 28,
               FontStyle::Regular);
-    s.exitYes = b.wide(panel, "Yes", ui::At({0.5f, 0}, {-140, 80}, {240, 86}), "QUIT", "icon_home", kRed);
-    s.exitNo = b.wide(panel, "No", ui::At({0.5f, 0}, {140, 80}, {240, 86}), "PLAY ON", "icon_play", kGreen);
+    s.exitYes = b.wide(panel, "Yes", ui::At({0.5f, 0}, {-150, 80}, {270, 86}), "QUIT", "icon_home", kRed);
+    s.exitNo = b.wide(panel, "No", ui::At({0.5f, 0}, {150, 80}, {270, 86}), "PLAY ON", "icon_play", kGreen);
     s.exitAd = b.wide(page.transform(), "ExitAd", Place::centre({0, -260}, {420, 64}), "MORE GAMES",
                       "icon_star", kBlue);
 }
@@ -59,7 +61,7 @@ void exitPopUp(ServicePages& s, ui::Buttons& b, rexo::Transform& canvas) {
 void ratePage(ServicePages& s, ui::Buttons& b, rexo::Transform& canvas) {
     GameObject& page = ui::Page(canvas, "RatePage", true, true);
     s.ratePage = &page;
-    GameObject& panel = ui::Panel(page.transform(), "PopUp", Place::centre({}, {760, 480}));
+    GameObject& panel = ui::Panel(page.transform(), "PopUp", Place::centre({}, {760, 480}), kPopupPanel);
     s.ratePanel = &panel;
     rexo::Transform& t = panel.transform();
     ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -64}, {680, 80}), "ENJOYING REXOPOLIS?", 50);
@@ -68,9 +70,9 @@ void ratePage(ServicePages& s, ui::Buttons& b, rexo::Transform& canvas) {
     for (int i = 0; i < 5; ++i) {
         auto& star =
             eui::button(t, "Star" + std::to_string(i + 1), Place::centre({-240.0f + 120 * i, 10}, {104, 104}),
-                        {.icon = "icon_star", .color = {1, 1, 1, 0.01f}, .sprite = ""});
-        if (rexo::Transform* icon = star.transform().find("Icon"))
-            if (auto* img = icon->gameObject().getComponent<rexo::Image>()) img->color = kStarEmpty;
+                        {.color = {1, 1, 1, 0.01f}, .sprite = ""});
+        ui::Icon(star.transform(), "EmptyStar", Place::centre({}, {96, 96}), "icon_star", kStarEmpty)
+            ->raycastTarget = false;
         ImageRef fill = ui::Icon(star.transform(), "FillStar", Place::centre({}, {96, 96}), "icon_star",
                                  palette::kUiCoin);
         fill->raycastTarget = false;
@@ -86,7 +88,7 @@ void ratePage(ServicePages& s, ui::Buttons& b, rexo::Transform& canvas) {
 void sharePage(ServicePages& s, ui::Buttons& b, rexo::Transform& canvas) {
     GameObject& page = ui::Page(canvas, "SharePage", true, true);
     s.sharePage = &page;
-    GameObject& panel = ui::Panel(page.transform(), "PopUp", Place::centre({}, {720, 440}));
+    GameObject& panel = ui::Panel(page.transform(), "PopUp", Place::centre({}, {720, 440}), kPopupPanel);
     s.sharePanel = &panel;
     rexo::Transform& t = panel.transform();
     ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -64}, {640, 80}), "SHARE THE FUN", 52);
@@ -127,7 +129,7 @@ MenuPromotions BuildMenuPromotions(rexo::Transform& mainPage) {
     m.moreGamesClose =
         b.round(mg.transform(), "Close", ui::At({1, 1}, {-14, -14}, {54, 54}), "icon_close", kRed);
 
-    m.social = &eui::element(mainPage, "SocialBtns", ui::At({0, 0.5f}, {170, 10}, {300, 100}));
+    m.social = &eui::element(mainPage, "SocialBtns", ui::At({0, 0.5f}, {190, 10}, {340, 100}));
     struct Network {
         const char* name;
         const char* label;

@@ -26,6 +26,7 @@ void ExitPopUp::Toggle() {
         PopUp_NoAd->setActive(true);
         PopUp_NoAd->transform().setLocalPosition({0, 0, 0});
     }
+    if (ExitAdBtn) ExitAdBtn->setActive(!ExitAdLink().empty());
     isNativeExtiOpened = true;
     rexo::Clock& clock = world().clock();
     if (clock.timeScale() == 0)
@@ -50,8 +51,12 @@ void ExitPopUp::YesClick() {
 }
 
 void ExitPopUp::ExitAdClick() {
+    if (std::string link = ExitAdLink(); !link.empty()) rexo::url::open(link);
+}
+
+std::string ExitPopUp::ExitAdLink() {
     AdManager* ads = AdManager::instance.get();
-    if (ads && !ads->M_Ad_Configs.ExitAdLinkTo.empty()) rexo::url::open(ads->M_Ad_Configs.ExitAdLinkTo);
+    return ads ? ads->M_Ad_Configs.ExitAdLinkTo : "";
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/services/RateBtnHandler.h"
 #include "game/services/RatePage.h"
 #include "game/services/SharePage.h"
+#include "game/services/ShowWithPage.h"
 #include "game/services/SocialBtnsController.h"
 #include "game/services/XMLReader.h"
 
@@ -66,6 +67,7 @@ void AttachMenuAd(ServicePages& s) {
 void AttachExitPopUp(ServicePages& s) {
     auto& exit = s.exitListener->addComponent<ExitPopUp>();
     exit.PopUp_NoAd = s.exitPopUp;
+    exit.ExitAdBtn = s.exitAd;
     OnClick(s.exitYes, exit, [](ExitPopUp& e) { e.YesClick(); });
     OnClick(s.exitNo, exit, [](ExitPopUp& e) { e.NoClick(); });
     OnClick(s.exitAd, exit, [](ExitPopUp& e) { e.ExitAdClick(); });
@@ -103,6 +105,7 @@ void AttachServicePages(ServicePages& s) {
 
 void AttachPromotions(MenuPromotions& m) {
     auto& mg = m.moreGames->addComponent<OtherGameController>();
+    m.moreGames->transform().parent()->gameObject().addComponent<ShowWithPage>().Panel = m.moreGames;
     mg.OtherGameImage = m.moreGamesImage;
     OnClick(ObjectRef(&m.moreGamesImage->gameObject()), mg, [](OtherGameController& c) { c.MGBtnClick(); });
     OnClick(m.moreGamesClose, mg, [](OtherGameController& c) { c.Close(); });

@@ -58,9 +58,7 @@ struct MoreGames : ServiceScene {
     }
     // One appearance of the panel: the position it shows, or -1 when it hid itself.
     int appear() {
-        mainPage->setActive(false);
-        promotions.moreGames->setActive(true);  // the panel may have hidden itself last time
-        mainPage->setActive(true);
+        showMainPage();
         auto* panel = promotions.moreGames->getComponent<game::OtherGameController>();
         if (!shown(promotions.moreGames)) return -1;
         EXPECT_EQ(promotions.moreGamesImage->texture,
@@ -320,9 +318,11 @@ TEST(ExitPopUp, YesEndsTheGameAndTheAdvertisementOpensOnlyAnAddressThatIsSet) {
     s.w->subsystem<rexo::Input>().post(rexo::InputEvent::keyDown(rexo::Key::Escape));
     s.w.step();
     ASSERT_TRUE(ServiceScene::shown(s.pages.exitPopUp));
-    ServiceScene::click(s.pages.exitAd);
+    EXPECT_FALSE(ServiceScene::shown(s.pages.exitAd)) << "no address, no advertisement";
+    game::ExitPopUp::instance->ExitAdClick();
     EXPECT_TRUE(s.opened.empty());
     s.ads->M_Ad_Configs.ExitAdLinkTo = "https://store.example/exit";
+    s.pages.exitAd->setActive(true);
     ServiceScene::click(s.pages.exitAd);
     EXPECT_EQ(s.opened, std::vector<std::string>{"https://store.example/exit"});
     EXPECT_FALSE(rexo::app::quitRequested());
