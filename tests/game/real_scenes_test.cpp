@@ -7,6 +7,10 @@
 #include "game/SceneRegistry.h"
 #include "game/level/CityTaskScript.h"
 #include "game/services/AdManager.h"
+#include "game/services/ExitPopUp.h"
+#include "game/services/MenuAdPage.h"
+#include "game/services/RatePage.h"
+#include "game/services/SharePage.h"
 #include "game/state/MyGameprefs.h"
 #include "support/test_world.h"
 
@@ -25,6 +29,14 @@ TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     EXPECT_FALSE(game::AdManager::instance->Loading->activeInHierarchy());
     EXPECT_EQ(rexo::Prefs::GetString(game::MyGameprefs::UnLckDino15),
               "false");  // the menu's first-run defaults
+    // The service popups wait hidden in the menu; the rate button offers the rating page.
+    ASSERT_TRUE(game::MenuAdPage::instance && game::ExitPopUp::instance && game::RatePage::instance);
+    EXPECT_FALSE(game::RatePage::instance->gameObject().activeSelf());
+    rexo::GameObject* rate = rexo::GameObject::find("rateBtn");
+    ASSERT_TRUE(rate && rate->getComponent<rexo::Button>());
+    rate->getComponent<rexo::Button>()->click();
+    EXPECT_TRUE(game::RatePage::instance->gameObject().activeSelf());
+    game::RatePage::instance->Close();
 
     rexo::GameObject* play = rexo::GameObject::find("MenuPlay");
     ASSERT_TRUE(play && play->getComponent<rexo::Button>());
@@ -32,6 +44,9 @@ TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     w.runFor(2.0f);
     EXPECT_EQ(w->scenes().activeName(), "Ingame_BK");
     EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 1);
+    // A level has the exit popup and the result popups, but no menu advertisement.
+    EXPECT_TRUE(game::ExitPopUp::instance && game::RatePage::instance && game::SharePage::instance);
+    EXPECT_FALSE(game::MenuAdPage::instance);
 }
 
 // After level 15 is won the highest unlocked level is 16, which does not exist: play starts level 15 again.
