@@ -54,6 +54,10 @@ class Input final : public Subsystem {
     bool anyKeyDown() const { return anyKeyDown_ == frame_; }
     // The back key: Escape (the device back button arrives as Escape) or the pad's Back button.
     bool backPressed() const { return keyDown(Key::Escape) || gamepadButtonDown(GamepadButton::Back); }
+    // A screen that used this frame's back press says so; a fallback (the exit popup) looks in LateUpdate
+    // and leaves a claimed press alone.
+    void claimBack() { backClaimed_ = frame_; }
+    bool backClaimed() const { return backClaimed_ == frame_ && frame_ != 0; }
 
     // Mouse buttons 0 left, 1 right, 2 middle.
     bool mouseButton(int b) const { return validMouse(b) && mouse_[b].held; }
@@ -136,6 +140,7 @@ class Input final : public Subsystem {
 
     std::array<ButtonState, static_cast<int>(Key::Count)> keys_{};
     uint64_t anyKeyDown_ = 0;
+    uint64_t backClaimed_ = 0;
     std::array<ButtonState, 3> mouse_{};
     Vec2 mousePosition_, mouseDelta_;
     float wheel_ = 0;

@@ -11,8 +11,11 @@ namespace game {
 
 rexo::Ref<ExitPopUp> ExitPopUp::instance;
 
-void ExitPopUp::Update() {
-    if (world().subsystem<rexo::Input>().backPressed()) Toggle();
+void ExitPopUp::LateUpdate() {
+    rexo::Input& input = world().subsystem<rexo::Input>();
+    if (!input.backPressed() || input.backClaimed()) return;
+    input.claimBack();
+    Toggle();
 }
 
 void ExitPopUp::Toggle() {

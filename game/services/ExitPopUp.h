@@ -1,7 +1,8 @@
 #pragma once
 // The exit popup: the back key (Escape, a pad's Back) opens a confirmation that pauses the game; a second
 // back press or "no" closes it and lets the game run again, unless it was paused before the popup opened.
-// "Yes" ends the application the way the window's close button does.
+// "Yes" ends the application the way the window's close button does. A back press that another screen
+// claimed (a page's back button, an advertisement on screen) is left to it.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -28,7 +29,7 @@ class ExitPopUp : public rexo::Behaviour {
 
   protected:
     void Awake() override { instance = this; }
-    void Update() override;
+    void LateUpdate() override;
 
   private:
     void Toggle();

@@ -304,6 +304,16 @@ TEST(ExitPopUp, BackKeyPausesAndResumesUnlessThePauseWasThereBefore) {
     EXPECT_FALSE(ServiceScene::shown(popup));
     EXPECT_EQ(clock.timeScale(), 0) << "the game stays paused";
     EXPECT_FALSE(game::ExitPopUp::instance->IsTimeScalezeroAlready);
+    // A back press that another screen claimed is not the popup's.
+    struct Claimer : rexo::Behaviour {
+        void Update() override {
+            if (world().subsystem<rexo::Input>().backPressed()) world().subsystem<rexo::Input>().claimBack();
+        }
+    };
+    auto& claimer = s.w.make("page with a back button").addComponent<Claimer>();
+    back();
+    EXPECT_FALSE(ServiceScene::shown(popup));
+    s.w->destroyImmediate(claimer.gameObject());
     // Play again, then back: it pauses again; "no" resumes.
     clock.setTimeScale(1);
     back();
