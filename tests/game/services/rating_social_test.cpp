@@ -101,7 +101,7 @@ TEST(SharePage, ShareCopiesTheTextWithTheStoreAddressAndSaysSo) {
     EXPECT_NE(copied.find("Rexopolis"), std::string::npos) << copied;
     EXPECT_NE(copied.find("https://store.rexopolis.example/apps/details?id=com.rexopolis.citysmash"),
               std::string::npos);
-    EXPECT_NE(game::ToastHandler::Instance->LastToast.find("clipboard"), std::string::npos);
+    EXPECT_NE(game::ToastHandler::Instance->ToastTxt->text.find("clipboard"), std::string::npos);
     EXPECT_TRUE(s.opened.empty());
     EXPECT_TRUE(s.credits.empty()) << "sharing pays nothing";
 }

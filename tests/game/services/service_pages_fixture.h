@@ -10,6 +10,7 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/SceneRegistry.h"
 #include "game/scenes/ServicePagesBuilder.h"
 #include "game/services/AdManager.h"
@@ -46,7 +47,7 @@ struct ServiceScene {
         });
         rexo::GameObject& service = w.make("AdManager");
         ads = &service.addComponent<AdManager>();
-        service.addComponent<ToastHandler>();
+        service.addComponent<ToastHandler>().ToastTxt = &w.make("ToastTxt").addComponent<rexo::Text>();
         reader = &service.addComponent<XMLReader>();
         AdManagerHooks::PublishCoinCredit([this](int coins, ads::RewardDescType why, ads::RewardType) {
             credits.push_back({coins, why, static_cast<float>(w->clock().time())});
