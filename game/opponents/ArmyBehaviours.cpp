@@ -22,6 +22,7 @@
 #include "game/opponents/Robot_AI.h"
 #include "game/opponents/SoldierController.h"
 #include "game/opponents/TanksAi.h"
+#include "game/scenes/CityParts.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/UnitParts.h"
@@ -174,9 +175,25 @@ void AttachJeep(JeepParts& p) {
     jeep.TyreRotation_Speed = p.tyreSpeed;
 }
 
+// The start flags the city plan gave each unit's place.
+void ApplyPlaces(CityParts& city) {
+    for (const CityOpponent& o : city.opponents) {
+        if (!o.object) continue;
+        if (auto* tank = o.object->getComponent<TanksAi>()) {
+            tank->AutoStart = tank->AutoStart || o.autoStart;
+            tank->IsFixedPostion = tank->IsFixedPostion || o.fixedPosition;
+        }
+        if (auto* soldier = o.object->getComponent<SoldierController>()) {
+            soldier->AutoStart = soldier->AutoStart || o.autoStart;
+            soldier->IsFixedPostion = soldier->IsFixedPostion || o.fixedPosition;
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterArmyBehaviours() {
+    Hook<CityParts>().add(ApplyPlaces);
     Hook<LevelScene>().add(AttachProjectiles);
     Hook<TankParts>().add(AttachTank);
     Hook<RobotParts>().add(AttachRobot);

@@ -243,7 +243,7 @@ class CityBuild {
             std::string name = o.kind == OpponentKind::RivalDino ? "AttackDino_" + std::to_string(o.variant)
                                                                  : TemplateNameOf(o.kind, o.variant);
             GameObject* unit = rexo::Templates::instantiate(name, o.position, yaw(o.yaw), &g.transform());
-            if (unit) parts_.opponents.emplace_back(unit);
+            if (unit) parts_.opponents.push_back({unit, o.kind, o.autoStart, o.fixedPosition});
         }
     }
 

@@ -32,6 +32,13 @@ struct CitySpawner {
     ObjectRef spawner;  // its eight children are people
 };
 
+// A unit of the army copied into the layout, with the start flags its place gave it.
+struct CityOpponent {
+    ObjectRef object;
+    OpponentKind kind;
+    bool autoStart = false, fixedPosition = false;
+};
+
 struct CityParts {
     int level = 1;
     ObjectRef root;       // the layout's root; the level object rivals wear down
@@ -44,7 +51,7 @@ struct CityParts {
     std::vector<CityPerson> people;
     std::vector<CitySpawner> spawners;
     std::vector<CityAnimal> animals;
-    std::vector<ObjectRef> opponents;
+    std::vector<CityOpponent> opponents;
     float levelHealth = 100;
 };
 
