@@ -23,7 +23,7 @@ class RampageBot : public rexo::Behaviour {
         70.0f;  // beyond this the dinosaur backs and turns instead of running
     // Where the cannons' shots come down: the bot fires at opponents between these distances.
     static constexpr float kFireNear = 35.0f, kFireFar = 80.0f;
-    static constexpr float kFireAngle = 6.0f;    // degrees off the target that still count as facing it
+    static constexpr float kFireAngle = 10.0f;   // degrees off the target that still count as facing it
     static constexpr float kAimTurn = 0.33f;     // stick that turns without running
     static constexpr float kFireGiveUp = 15.0f;  // seconds of shooting at one target before trying another
 
