@@ -47,10 +47,12 @@ void AdPage::Update() {
     if (!done_) return;
     elapsed_ += world().clock().unscaledDeltaTime();
     Tick();
-    const rexo::Input& in = rexo::Input::current();
+    rexo::Input& in = rexo::Input::current();
     using rexo::GamepadButton;
     using rexo::Key;
     bool back = in.backPressed() || in.gamepadButtonDown(GamepadButton::East);
+    // An advertisement on screen owns the back key, closable or not: the exit popup stays shut behind it.
+    if (back) in.claimBack();
     bool submit =
         in.keyDown(Key::Space) || in.keyDown(Key::Return) || in.gamepadButtonDown(GamepadButton::South);
     if ((back && Closable()) || (submit && Completed())) Close();

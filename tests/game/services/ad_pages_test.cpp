@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "game/services/AdScreen.h"
+#include "game/services/ExitPopUp.h"
 #include "game/services/InterstitialAdPage.h"
 #include "game/services/RewardedVideoPage.h"
 #include "game/services/ToastAppearance.h"
@@ -103,4 +104,17 @@ TEST(AdPages, ASecondToastReplacesTheFirstAndStartsAgain) {
     EXPECT_EQ(p.toastText(), "second") << "the first toast's time does not cut the second short";
     p.w.runFor(1.0f);
     EXPECT_EQ(p.toastText(), "");
+}
+
+// The back key on an advertisement belongs to it: the exit popup does not open behind it.
+TEST(AdPages, TheBackKeyOnAnAdvertisementLeavesTheExitPopUpShut) {
+    Pages p;
+    auto& exit = p.w.make("ExitPopUp").addComponent<game::ExitPopUp>();
+    exit.PopUp_NoAd = &p.w.make("PopUp_NoAd", nullptr, false);
+    p.showRewarded(1);
+    p.w.step();
+    ASSERT_NE(p.open(), nullptr);
+    Tap(p, Key::Escape);
+    EXPECT_FALSE(exit.isNativeExtiOpened);
+    EXPECT_FALSE(exit.PopUp_NoAd->activeSelf());
 }
