@@ -70,7 +70,7 @@ void ratePage(ServicePages& s, ui::Buttons& b, rexo::Transform& canvas) {
     for (int i = 0; i < 5; ++i) {
         auto& star =
             eui::button(t, "Star" + std::to_string(i + 1), Place::centre({-240.0f + 120 * i, 10}, {104, 104}),
-                        {.color = {1, 1, 1, 0.01f}, .sprite = ""});
+                        {.color = {1, 1, 1, 0}, .sprite = ""});
         ui::Icon(star.transform(), "EmptyStar", Place::centre({}, {96, 96}), "icon_star", kStarEmpty)
             ->raycastTarget = false;
         ImageRef fill = ui::Icon(star.transform(), "FillStar", Place::centre({}, {96, 96}), "icon_star",
