@@ -1,9 +1,11 @@
 #include "game/opponents/OpponentBehaviours.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/level/LevelServices.h"
 #include "game/opponents/ArmyBehaviours.h"
 #include "game/opponents/BarrelBlast.h"
+#include "game/opponents/LevelInfo.h"
 #include "game/opponents/NaviMeshManager.h"
 #include "game/opponents/PeopleRunning.h"
 #include "game/opponents/RoamAnim1.h"
@@ -14,10 +16,23 @@
 namespace game {
 namespace {
 
+void AddLevelHealth(CityParts& city) {
+    if (!city.root) return;
+    auto& health = city.root->addComponent<LevelInfo>();
+    health.mg_HealthObj = city.healthObj;
+    health.mg_BlastEffect = city.blastEffect;
+    health.mf_MainHealth = city.levelHealth;
+    health.mf_Health = city.levelHealth;
+}
+
 void AddCityLife(CityParts& city) {
+    AddLevelHealth(city);
     for (const CityProp& prop : city.props)
-        if (prop.object && (prop.kind == PropKind::Hydrant || prop.kind == PropKind::Barrel))
-            prop.object->addComponent<BarrelBlast>();
+        if (prop.object && (prop.kind == PropKind::Hydrant || prop.kind == PropKind::Barrel)) {
+            auto& barrel = prop.object->addComponent<BarrelBlast>();
+            barrel.myobj = prop.object->getComponent<rexo::MeshRenderer>();
+            barrel.BlastEffect = prop.blastEffect;
+        }
     for (const CityAnimal& animal : city.animals)
         if (animal.object) animal.object->addComponent<RoamAnim1>().Animal1 = animal.model;
     for (const CityPerson& person : city.people) {

@@ -134,9 +134,17 @@ class CityBuild {
                 placed(w_, NameOf(p.kind), g, p.position, p.yaw, tree ? kLayerTrees : kLayerProps);
             go.setTag(TagOf(p.kind));
             dress(go, art::PropModelOf(p.kind, p.variant));
-            parts_.props.push_back({&go, p.kind});
+            parts_.props.push_back({&go, p.kind, explosive(go, p.kind)});
             if (p.kind == PropKind::Statue || p.kind == PropKind::MailBox) armoured(go, p.kind);
         }
+    }
+
+    // Hydrants and barrels burst with an explosion of their own.
+    ObjectRef explosive(GameObject& go, PropKind kind) {
+        if (kind != PropKind::Hydrant && kind != PropKind::Barrel) return {};
+        art::Rig extra;
+        extra.addEffect(art::kPartBlastEffect, -1, {0, 0.6f, 0}, art::Effect::Explosion);
+        return BuiltRig(extra, go)[art::kPartBlastEffect];
     }
 
     // Statues and mail boxes share the armoured life cycle: a health bar and a blast.

@@ -11,6 +11,7 @@ namespace game {
 struct CityProp {
     ObjectRef object;
     PropKind kind;
+    ObjectRef blastEffect;  // explosives: the burst's effect, a hidden child
 };
 struct CityVehicle {
     ObjectRef object;

@@ -34,6 +34,8 @@ struct MyGameprefs {
         "LevelScoreF";  // int, damage score of the level in progress
     static constexpr std::string_view TotalScore = "TotalScoreG";  // int, declared, never changed
     static constexpr std::string_view Coinns = "coins";  // int, the coin balance (field name as given)
+    static constexpr std::string_view TotalMoney = "totalMoney";      // int, coins of the level's pick-ups
+    static constexpr std::string_view NoOfEnergies = "NoOfEnergies";  // int, energy pick-ups collected
 
     // The fifteen ownership flag keys in order, for the first-run initialisation.
     static constexpr std::array<std::string_view, 15> UnLckDinos = {
