@@ -27,7 +27,8 @@ TEST_F(OpponentBehavioursTest, CityThingsAndSoldiersGetTheirBehaviours) {
     city.root = &w.make("CityLevel_1");
     city.healthObj = &w.make("HealthObj");
     city.levelHealth = 70;
-    city.props = {{&w.make("Hydrant"), game::PropKind::Hydrant}, {&w.make("Bench"), game::PropKind::Bench}};
+    city.props = {{&w.make("Hydrant"), game::PropKind::Hydrant, {}},
+                  {&w.make("Bench"), game::PropKind::Bench, {}}};
     rexo::GameObject& stag = w.make("Stag");
     city.animals = {{&stag, &w.make("Animal", &stag.transform()), game::AnimalKind::Stag}};
     city.people = {{&w.make("Walker"), true}, {&w.make("Wanderer"), false}};
