@@ -1,5 +1,5 @@
 #pragma once
-// The menu advertisement's picture as shipped with the ad manager: a city map in a warm frame.
+// The menu advertisement's picture as shipped with the ad manager.
 #include <memory>
 
 namespace rexo {
