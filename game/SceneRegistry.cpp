@@ -6,6 +6,7 @@
 #include "game/level/LevelFlowBehaviours.h"
 #include "game/level/SmashBehaviours.h"
 #include "game/menu/MenuBehaviours.h"
+#include "game/menu/RewardBehaviours.h"
 #include "game/opponents/OpponentBehaviours.h"
 #include "game/scenes/BootSceneBuilder.h"
 #include "game/scenes/CityBuilder.h"
@@ -24,6 +25,7 @@ namespace {
 void RegisterBehaviours() {
     RegisterBootBehaviours();
     RegisterMenuBehaviours();
+    RegisterRewardBehaviours();
     RegisterDinoBehaviours();
     RegisterLevelFlowBehaviours();
     RegisterSmashBehaviours();

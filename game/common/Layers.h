@@ -7,21 +7,22 @@
 namespace game {
 
 enum Layer : int {
-    kLayerDefault = 0,    // ground, roads, water
-    kLayerUi = 5,         // interface canvases
-    kLayerProps = 8,      // street furniture, yard things, fences
-    kLayerVehicles = 9,   // cars, buses, boats
-    kLayerLife = 10,      // people and animals
-    kLayerTrees = 11,     // trees
-    kLayerHouses = 12,    // buildings
-    kLayerArmy = 13,      // soldiers, tanks, robots, drones, towers, rival dinosaurs
-    kLayerPlayer = 14,    // the dinosaur's bodies
-    kLayerKnocked = 15,   // knocked objects and projectiles
-    kLayerMiniMap = 16,   // icons on the minimap
-    kLayerBigMap = 17,    // icons on the large map
-    kLayerShowroom = 18,  // the menu's dinosaur showroom
-    kLayerBoundary = 19,  // the walls at the edge of the city
-    kLayerTurret = 20,    // turret shells (a turret's tag names the layer of its shells)
+    kLayerDefault = 0,       // ground, roads, water
+    kLayerUi = 5,            // interface canvases
+    kLayerProps = 8,         // street furniture, yard things, fences
+    kLayerVehicles = 9,      // cars, buses, boats
+    kLayerLife = 10,         // people and animals
+    kLayerTrees = 11,        // trees
+    kLayerHouses = 12,       // buildings
+    kLayerArmy = 13,         // soldiers, tanks, robots, drones, towers, rival dinosaurs
+    kLayerPlayer = 14,       // the dinosaur's bodies
+    kLayerKnocked = 15,      // knocked objects and projectiles
+    kLayerMiniMap = 16,      // icons on the minimap
+    kLayerBigMap = 17,       // icons on the large map
+    kLayerShowroom = 18,     // the menu's dinosaur showroom
+    kLayerBoundary = 19,     // the walls at the edge of the city
+    kLayerTurret = 20,       // turret shells (a turret's tag names the layer of its shells)
+    kLayerUnlockItems = 21,  // the watch-to-unlock popup's display items, drawn by their own camera
 };
 
 constexpr unsigned LayerBit(int layer) {
