@@ -1,5 +1,9 @@
 #include "game/menu/RewardOffers.h"
 
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 #include "game/menu/CoinsAddedPopUp.h"
 #include "game/menu/DailyGiftPage.h"
 #include "game/menu/DateController.h"
@@ -18,11 +22,6 @@ double hoursOf(int64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(moment::kTicksPerHour);
 }
 
-double offlineHours() {
-    DateController* dates = DateController::Instance.get();
-    return dates ? hoursOf(dates->GetTimeSpanDifference_OfflineEarnings()) : 0;
-}
-
 template <class Popup>
 bool shown(const rexo::Ref<Popup>& popup) {
     return popup && popup->IsShown();
@@ -34,15 +33,38 @@ bool anyPopupShown() {
            shown(WatchToUnlockPopUp::instance) || shown(CoinsAddedPopUp::Live);
 }
 
+struct PreviewRow {
+    std::string_view name;
+    void (*open)();
+};
+constexpr PreviewRow kPreviews[] = {
+    {"DailyGiftPage", [] { DailyGiftPage::Instance->Open(); }},
+    {"OfflineEarningsPage", [] { OfflineEarningsPage::Instance->Open(3.7); }},
+    {"WelcomeGiftPage", [] { WelcomeGiftPage::instance->Open(); }},
+    {"CoinsAddedPopUp", [] { CoinsAddedPopUp::Live->Open(300, AdManager::RewardDescType::Rating); }},
+    {"GiftBoxPopUp", [] { GiftBoxPopUp::instance->Open(); }},
+    {"WatchToUnlockPopUp", [] { WatchToUnlockPopUp::instance->Open(); }},
+};
+
 }  // namespace
 
-std::vector<RewardOffers::Offer> RewardOffers::Due(bool atLaunch) {
+bool RewardOffers::Preview(std::string_view name) {
+    if (!DailyGiftPage::Instance || !OfflineEarningsPage::Instance || !WelcomeGiftPage::instance ||
+        !CoinsAddedPopUp::Live || !GiftBoxPopUp::instance || !WatchToUnlockPopUp::instance)
+        return false;
+    for (const PreviewRow& row : kPreviews)
+        if (row.name == name) {
+            row.open();
+            return true;
+        }
+    return false;
+}
+
+std::vector<RewardOffers::Offer> RewardOffers::Due(bool atLaunch, double offlineHours, double dailyHours) {
     std::vector<Offer> due;
     if (WelcomeGiftPage::IsDue()) due.push_back(Offer::WelcomeGift);
-    if (atLaunch && offlineHours() >= OfflineMinHours) due.push_back(Offer::OfflineEarnings);
-    DateController* dates = DateController::Instance.get();
-    if (dates && hoursOf(dates->GetTimeSpanDifference_DailyGift()) >= DailyHours)
-        due.push_back(Offer::DailyGift);
+    if (atLaunch && offlineHours >= OfflineMinHours) due.push_back(Offer::OfflineEarnings);
+    if (dailyHours >= DailyHours) due.push_back(Offer::DailyGift);
     return due;
 }
 
@@ -53,8 +75,15 @@ void RewardOffers::ResetLaunch() {
 void RewardOffers::Start() {
     const bool atLaunch = !launchOffered;
     launchOffered = true;
-    queue_ = Due(atLaunch);
-    offlineHours_ = offlineHours();
+    if (const std::string preview = rexo::Settings::global().getString("debug.reward_popup");
+        !preview.empty()) {
+        if (!Preview(preview)) rexo::log::warn("rewards", "debug.reward_popup names no popup: " + preview);
+        return;
+    }
+    DateController* dates = DateController::Instance.get();
+    if (!dates) return;
+    offlineHours_ = atLaunch ? hoursOf(dates->GetTimeSpanDifference_OfflineEarnings()) : 0;
+    queue_ = Due(atLaunch, offlineHours_, hoursOf(dates->GetTimeSpanDifference_DailyGift()));
 }
 
 void RewardOffers::Update() {

@@ -195,21 +195,23 @@ void DisplayItems(GameObject& service, GameObject* itemCamera, WatchToUnlockPopU
         ObjectRef shown;
         if (item.dinoIndex >= 0) {
             shown = BuildShowroomDino(w, stage.transform(), item.dinoIndex);
-            shown->transform().setLocalEulerAngles({0, 150, 0});
+            shown->transform().setLocalEulerAngles({0, 210, 0});
         } else {
             shown = BuildCoinPack(w, stage.transform(), item.coins);
+            shown->transform().setLocalScale(rexo::Vec3::one() * 3.2f);
+            shown->transform().setLocalEulerAngles({0, 20, 0});
         }
         shown->setLayerRecursively(kLayerUnlockItems);
         shown->setActive(false);
         popup.AllUpgrades.push_back(shown);
     }
     auto picture = rexo::Texture::renderTarget(kItemTextureSize, kItemTextureSize);
-    eui::rawImage(panel, "ItemPicture", Place::centre({0, 40}, {300, 300}), picture);
+    eui::rawImage(panel, "ItemPicture", Place::centre({0, 70}, {290, 290}), picture);
     if (!itemCamera) return;
-    itemCamera->transform().setPosition(kItemStage + rexo::Vec3{0, 2.2f, -7.5f});
-    itemCamera->transform().setEulerAngles({8, 0, 0});
+    itemCamera->transform().setPosition(kItemStage + rexo::Vec3{0, 5.5f, -21});
+    itemCamera->transform().lookAt(kItemStage + rexo::Vec3{0, 3.1f, 0});
     auto& cam = itemCamera->addComponent<rexo::Camera>();
-    cam.setFieldOfView(40);
+    cam.setFieldOfView(30);
     cam.setClipPlanes(0.3f, 40);
     cam.setCullingMask(LayerBit(kLayerUnlockItems));
     cam.setClearFlags(rexo::Camera::Clear::SolidColor);
@@ -219,21 +221,21 @@ void DisplayItems(GameObject& service, GameObject* itemCamera, WatchToUnlockPopU
 }
 
 void WatchToUnlock(GameObject& service, GameObject* itemCamera, Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "WatchToUnlockPopUp", "FREE UNLOCK", {760, 600});
+    Frame f = MakeFrame(canvas, "WatchToUnlockPopUp", "FREE UNLOCK", {760, 640});
     auto& popup = f.holder.addComponent<WatchToUnlockPopUp>();
     popup.Page = &f.page;
     popup.PopUp = &f.panel;
     Transform& p = f.panel.transform();
     DisplayItems(service, itemCamera, popup, p);
     GameObject& offer = eui::element(p, "WatchTounlockPop", Place::fill());
-    ui::Label(offer.transform(), "Hint", Place::centre({0, -135}, {680, 44}), "Watch a video to unlock it!",
+    ui::Label(offer.transform(), "Hint", Place::centre({0, -100}, {680, 44}), "Watch a video to unlock it!",
               30);
-    ObjectRef watch = b.wide(offer.transform(), "WatchToUnlockBtn", Place::centre({0, -205}, {380, 90}),
+    ObjectRef watch = b.wide(offer.transform(), "WatchToUnlockBtn", Place::centre({0, -170}, {380, 90}),
                              "UNLOCK", "icon_video", palette::kUiButtonAlt);
     GameObject& done = eui::element(p, "CongratulationsPop", Place::fill());
-    ui::Title(done.transform(), "Congratulations", Place::centre({0, -135}, {680, 60}), "Unlocked!", 44);
-    ObjectRef cont = b.wide(done.transform(), "ContinueBtn", Place::centre({0, -215}, {320, 90}), "CONTINUE");
-    popup.NoThanksBtn = b.wide(offer.transform(), "NoThanksBtn", At({0.5f, 0}, {0, -40}, {240, 56}),
+    ui::Title(done.transform(), "Congratulations", Place::centre({0, -100}, {680, 60}), "Unlocked!", 44);
+    ObjectRef cont = b.wide(done.transform(), "ContinueBtn", Place::centre({0, -185}, {320, 90}), "CONTINUE");
+    popup.NoThanksBtn = b.wide(offer.transform(), "NoThanksBtn", At({0.5f, 0}, {0, 42}, {240, 56}),
                                "No, thanks", "", palette::kUiPanel);
     popup.WatchTounlockPop = &offer;
     popup.CongratulationsPop = &done;

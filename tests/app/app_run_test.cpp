@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+
+#include "engine/store/sqlite_store.h"
 
 namespace fs = std::filesystem;
 
@@ -204,4 +207,43 @@ TEST_F(AppRun, SampleScreensOpenWithTheSceneOption) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("--scene needs one of MenuSample, LevelSelectionSample"), std::string::npos)
         << bad.out;
+}
+
+namespace {
+
+// The stored form of a local clock time, decoded here on its own: bit 63 marks it, bits 0..61 are the
+// universal 100-ns ticks since 0001-01-01.
+constexpr int64_t kEpochTicks = 621'355'968'000'000'000;
+constexpr uint64_t kLocalBit = uint64_t{1} << 63;
+constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
+
+int64_t nowTicks() {
+    using namespace std::chrono;
+    return kEpochTicks + duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() * 10;
+}
+std::string storedMoment(int64_t utcTicks) {
+    return std::to_string(static_cast<int64_t>(static_cast<uint64_t>(utcTicks) | kLocalBit));
+}
+
+}  // namespace
+
+TEST_F(AppRun, ADailyMomentADayOldOpensTheDailyGiftWhichStampsNow) {
+    constexpr int64_t kHour = 36'000'000'000;
+    {
+        rexo::SqliteStore store(dir / "progress.db");
+        store.setString("DailyGiftLastTime", storedMoment(nowTicks() - 25 * kHour));
+        store.setString("OfflineEarningsLastTime", storedMoment(nowTicks()));
+        store.setInt("WelcomeGiftClaimed", 1);
+    }
+    RunResult r = run("--headless --seconds 3", "SDL_VIDEODRIVER=dummy", true);
+    const int64_t after = nowTicks();
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"scene\":\"Menu\""), std::string::npos) << r.out;
+    rexo::SqliteStore store(dir / "progress.db");
+    const std::string text = store.getString("DailyGiftLastTime");
+    const uint64_t bits = static_cast<uint64_t>(std::stoll(text));
+    ASSERT_TRUE(bits & kLocalBit) << text;
+    const int64_t written = static_cast<int64_t>(bits & kTicksMask);
+    EXPECT_LT(after - written, 10'000'000) << "the daily gift opened and stamped now: " << text;
+    EXPECT_GE(after - written, 0) << text;
 }

@@ -202,13 +202,12 @@ TEST(RewardOffers, DueWhenTheirTimeHasCome) {
         {-30, -5, true, {}},  // the clock was set back
         {24, 2, true, {RewardOffers::Offer::OfflineEarnings, RewardOffers::Offer::DailyGift}},
     };
-    for (const auto& c : cases) {
-        Rewards r;
-        r.storeMoment(DateController::DailyGiftKey, kNow - static_cast<int64_t>(c.dailyHours * kHour));
-        r.storeMoment(DateController::OfflineEarningsKey,
-                      kNow - static_cast<int64_t>(c.offlineHours * kHour));
-        EXPECT_EQ(RewardOffers::Due(c.atLaunch), c.due) << c.dailyHours << " " << c.offlineHours;
-    }
+    Rewards r;
+    for (const auto& c : cases)
+        EXPECT_EQ(RewardOffers::Due(c.atLaunch, c.offlineHours, c.dailyHours), c.due)
+            << c.dailyHours << " " << c.offlineHours;
+    r.ads->WelcomeGiftReward = 500;
+    EXPECT_EQ(RewardOffers::Due(false, 0, 0), std::vector{RewardOffers::Offer::WelcomeGift});
 }
 
 TEST(RewardOffers, TheMenuOpensTheDueGiftsOneAfterTheOther) {
