@@ -82,7 +82,7 @@ struct Frame {
 Frame MakeFrame(Transform& canvas, const char* name, const char* title, rexo::Vec2 size) {
     GameObject& holder = eui::element(canvas, name, Place::fill());
     GameObject& page = ui::Page(holder.transform(), "Page", true, false);
-    GameObject& panel = ui::Panel(page.transform(), "PopUp", Place::centre({0, 0}, size));
+    GameObject& panel = ui::Panel(page.transform(), "PopUp", Place::centre({0, 0}, size), palette::kUiPanel);
     GameObject& band =
         ui::Panel(panel.transform(), "TitleBand", At({0.5f, 1}, {0, -50}, {size.x - 40, 80}), kHeader);
     ui::Title(band.transform(), "Title", Place::fill(), title, 50);
