@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/core/behaviour.h"
 #include "engine/scene/scene_manager.h"
@@ -191,6 +192,8 @@ void World::forEachUpdater(Fn&& fn) {
 // ---- frame ------------------------------------------------------------------------------------------------
 
 void World::frame(float realDt) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    auto start = std::chrono::steady_clock::now();
     makeCurrent();
     clock_.beginFrame(realDt);
     for (auto& s : subsystems_) s->beginFrame(*this);
@@ -207,12 +210,16 @@ void World::frame(float realDt) {
     routines_.run(clock_);
     forEachUpdater([](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterLateUpdate(*this);
+    auto drawStart = std::chrono::steady_clock::now();
     if (drawing_)
         for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
+    auto drawEnd = std::chrono::steady_clock::now();
     flushDestroys();
     scenes_->endOfFrame();
     compact();
     clock_.endFrame();
+    frameTimes_.drawingMs = Ms(drawEnd - drawStart).count();
+    frameTimes_.simulationMs = Ms(drawStart - start + (std::chrono::steady_clock::now() - drawEnd)).count();
 }
 
 void World::runFor(float seconds, float dt) {

@@ -90,6 +90,11 @@ class World {
     // switch it on just for the frames whose picture is wanted.
     void setDrawing(bool on) { drawing_ = on; }
     bool drawing() const { return drawing_; }
+    // Wall time of the last frame, split into the render hooks and everything else.
+    struct FrameTimes {
+        double simulationMs = 0, drawingMs = 0;
+    };
+    const FrameTimes& lastFrameTimes() const { return frameTimes_; }
     // Runs frames of dt until at least the given scaled or unscaled seconds have passed.
     void runFor(float seconds, float dt = 1.0f / 60.0f);
 
@@ -155,6 +160,7 @@ class World {
     int sceneId_ = 1;
     bool tearingDown_ = false;
     bool drawing_ = true;
+    FrameTimes frameTimes_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
 };

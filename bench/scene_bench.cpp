@@ -1,0 +1,333 @@
+// The game's real scenes at 1280x720 with a window (a hidden offscreen one without a display), timed on the
+// wall clock and the CPU clocks, beside an empty clear-and-present loop measured in the same run.
+//
+// Each measurement runs in a child process of its own (a cold boot, its own peak memory): the parent starts
+// "empty" and then one child per level, each of which boots to the menu, clicks into its level, and times the
+// menu, the level's mission page and the level in play (the autoplay bot steering). Figures are medians over
+// the repetitions; see the README for how to read the table.
+//
+//   scene_bench [--frames N] [--repeat R] [--levels 1,15] [--quality Q]
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/sqlite_store.h"
+#include "game/bot/MissionBot.h"
+#include "game/bot/RampageBot.h"
+#include "game/menu/MenuScript.h"
+#include "game/scenes/SceneRegistry.h"
+#include "game/services/AdManager.h"
+#include "game/state/DirectLevelStart.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+const Clock::time_point kProcessStart = Clock::now();
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double cpuMs(clockid_t which) {
+    timespec ts{};
+    clock_gettime(which, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double peakMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+struct Args {
+    int frames = 180;
+    int repeat = 3;
+    std::vector<int> levels = {1, 15};
+    int quality = -1;  // -1: the game's own choice
+    std::string run;   // a child's measurement
+    fs::path dataDir;
+};
+
+// Times a stretch of frames: wall, main-thread CPU and process CPU (which includes the GL driver's threads).
+class Stretch {
+  public:
+    explicit Stretch(int frames) : frames_(frames) {}
+    json finish() const {
+        double wall = msSince(wall_);
+        return {{"fps", frames_ * 1000.0 / wall},
+                {"ms_frame", wall / frames_},
+                {"cpu_main_ms", (cpuMs(CLOCK_THREAD_CPUTIME_ID) - main_) / frames_},
+                {"cpu_process_ms", (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process_) / frames_}};
+    }
+
+  private:
+    int frames_;
+    Clock::time_point wall_ = Clock::now();
+    double main_ = cpuMs(CLOCK_THREAD_CPUTIME_ID), process_ = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+};
+
+std::unique_ptr<rexo::Window> openWindow() {
+    rexo::WindowOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.vsync = false;
+    o.headless = !std::getenv("DISPLAY");
+    return rexo::Window::open(o);
+}
+
+// One frame as the app runs it, finished on the GPU so that the wall clock counts the drawing.
+void present(rexo::Window& window) {
+    window.pollEvents();
+    glFinish();
+    window.swap();
+}
+
+json runEmpty(const Args& a) {
+    auto window = openWindow();
+    if (!window) return {{"error", "no GL context"}};
+    for (int i = 0; i < 10; ++i) present(*window);
+    Stretch s(a.frames);
+    for (int i = 0; i < a.frames; ++i) {
+        glClearColor(0.2f, 0.3f, 0.4f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        present(*window);
+    }
+    return s.finish();
+}
+
+// The game in one process: boot, menu, a click into the level, its mission page, then play.
+class GameRun {
+  public:
+    explicit GameRun(const Args& a) : args_(a) {}
+
+    json run(int level) {
+        rexo::Settings& settings = rexo::Settings::global();
+        settings.loadFile(rexo::paths::assetDir() / "settings.json");
+        if (args_.quality >= 0) settings.set("render.quality", std::to_string(args_.quality));
+        rexo::log::setEnabled(false);
+        rexo::paths::setUserDataDir(args_.dataDir);
+        rexo::Prefs::install(std::make_unique<rexo::SqliteStore>(rexo::paths::userDataDir() / "progress.db"));
+        window_ = openWindow();
+        if (!window_) return {{"error", "no GL context"}};
+        rexo::World world;
+        world_ = &world;
+        game::RegisterScenes(world);
+        world.scenes().loadNow(0);
+        world.subsystem<rexo::AudioSystem>().openDevice();
+        json out;
+        out["boot_ms"] = boot();
+        out["menu"] = stretch(args_.frames);
+        auto click = Clock::now();
+        game::DirectLevelStart::StartLevel(level);
+        if (!frameUntil([] {
+                return rexo::World::current().scenes().activeName() == game::MenuScript::MainGameScene;
+            }))
+            return {{"error", "the level did not open"}};
+        out["click_ms"] = msSince(click);
+        out["mission"] = stretch(args_.frames);
+        startBot();
+        for (int i = 0; i < 30; ++i) frame();  // the preview closes
+        out["play"] = stretch(args_.frames, &out["play_simulation_ms"]);
+        const rexo::RenderStats& st = world.subsystem<rexo::Renderer>().stats();
+        out["play_draws"] = st.drawCalls;
+        out["play_triangles"] = st.triangles;
+        out["peak_mb"] = peakMb();
+        return out;
+    }
+
+  private:
+    void frame() {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        world_->frame(dt);
+        present(*window_);
+    }
+
+    template <class Done>
+    bool frameUntil(Done done, int limit = 2000) {
+        for (int i = 0; i < limit; ++i) {
+            frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // To the first frame of the menu, with the configuration applied at once (no wait for it).
+    double boot() {
+        frame();
+        if (game::AdManager* ads = game::AdManager::instance.get(); ads && !ads->IsMenuLoaded)
+            ads->startRoutine(ads->OpenMenuScene(0, true));
+        frameUntil([] { return rexo::World::current().scenes().activeName() == "Menu"; });
+        return msSince(kProcessStart);
+    }
+
+    json stretch(int frames, json* simulation = nullptr) {
+        double sim = 0;
+        Stretch s(frames);
+        for (int i = 0; i < frames; ++i) {
+            frame();
+            sim += world_->lastFrameTimes().simulationMs;
+        }
+        if (simulation) *simulation = sim / frames;
+        return s.finish();
+    }
+
+    void startBot() {
+        rexo::GameObject& player = world_->createObject("BenchBot");
+        auto& rampage = player.addComponent<game::RampageBot>();
+        player.addComponent<game::MissionBot>().rampage = &rampage;
+    }
+
+    const Args& args_;
+    std::unique_ptr<rexo::Window> window_;
+    rexo::World* world_ = nullptr;
+    Clock::time_point last_ = Clock::now();
+};
+
+// ---- the parent
+// --------------------------------------------------------------------------------------------
+
+json runChild(const Args& a, const std::string& what) {
+    std::string cmd = "'" + fs::read_symlink("/proc/self/exe").string() + "' --run " + what + " --frames " +
+                      std::to_string(a.frames) + " --data-dir '" + a.dataDir.string() + "'";
+    if (a.quality >= 0) cmd += " --quality " + std::to_string(a.quality);
+    FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r");
+    std::string text;
+    char buf[4096];
+    while (p && fgets(buf, sizeof buf, p)) text += buf;
+    if (p) pclose(p);
+    json j = json::parse(text, nullptr, false);
+    return j.is_discarded() ? json{{"error", "no result: " + text}} : j;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Medians of one figure over the repetitions; figure is a JSON pointer such as "/menu/fps".
+double figure(const std::vector<json>& runs, const std::string& pointer) {
+    std::vector<double> v;
+    for (const json& r : runs)
+        if (r.contains(json::json_pointer(pointer)))
+            v.push_back(r[json::json_pointer(pointer)].get<double>());
+    return median(v);
+}
+
+void printRow(const char* name, double fps, double ms, double cpuMain, double cpuProcess, double emptyMs) {
+    std::printf("%-22s %8.1f %10.2f %9.2fx %12.2f %14.2f\n", name, fps, ms, ms / emptyMs, cpuMain,
+                cpuProcess);
+}
+
+void printScene(const char* name, const std::vector<json>& runs, const std::string& key, double emptyMs) {
+    printRow(name, figure(runs, "/" + key + "/fps"), figure(runs, "/" + key + "/ms_frame"),
+             figure(runs, "/" + key + "/cpu_main_ms"), figure(runs, "/" + key + "/cpu_process_ms"), emptyMs);
+}
+
+void printTime(const char* name, double ms, double emptyMs) {
+    std::printf("%-22s %19.1f ms %9.2fx\n", name, ms, ms / emptyMs);
+}
+
+int runParent(const Args& a) {
+    std::vector<json> empty;
+    std::map<int, std::vector<json>> levels;
+    for (int r = 0; r < a.repeat; ++r) {
+        empty.push_back(runChild(a, "empty"));
+        for (int l : a.levels) levels[l].push_back(runChild(a, "level" + std::to_string(l)));
+    }
+    for (const json& j : empty)
+        if (j.contains("error")) {
+            std::fprintf(stderr, "scene_bench: %s\n", j["error"].get<std::string>().c_str());
+            return 1;
+        }
+    double emptyMs = figure(empty, "/ms_frame");
+    std::printf("1280x720, %d frames per figure, medians of %d runs%s\n", a.frames, a.repeat,
+                a.quality >= 0 ? (", quality " + std::to_string(a.quality)).c_str() : ", the game's quality");
+    std::printf("%-22s %8s %10s %10s %12s %14s\n", "scene", "fps", "ms/frame", "vs empty", "cpu main ms",
+                "cpu process ms");
+    printRow("empty clear+present", figure(empty, "/fps"), emptyMs, figure(empty, "/cpu_main_ms"),
+             figure(empty, "/cpu_process_ms"), emptyMs);
+    const std::vector<json>& first = levels.begin()->second;
+    printScene("menu", first, "menu", emptyMs);
+    for (auto& [l, runs] : levels) {
+        for (const json& j : runs)
+            if (j.contains("error")) std::fprintf(stderr, "level %d: %s\n", l, j.dump().c_str());
+        printScene(("level " + std::to_string(l) + " mission page").c_str(), runs, "mission", emptyMs);
+        printScene(("level " + std::to_string(l) + " play").c_str(), runs, "play", emptyMs);
+    }
+    std::vector<json> all;
+    for (auto& [l, runs] : levels) all.insert(all.end(), runs.begin(), runs.end());
+    printTime("boot to menu frame", figure(all, "/boot_ms"), emptyMs);
+    for (auto& [l, runs] : levels) {
+        printTime(("click to level " + std::to_string(l)).c_str(), figure(runs, "/click_ms"), emptyMs);
+        printTime(("level " + std::to_string(l) + " simulation").c_str(), figure(runs, "/play_simulation_ms"),
+                  emptyMs);
+        std::printf("%-22s %19.1f MB   (%d draws, %d triangles in play)\n",
+                    ("level " + std::to_string(l) + " peak memory").c_str(), figure(runs, "/peak_mb"),
+                    static_cast<int>(figure(runs, "/play_draws")),
+                    static_cast<int>(figure(runs, "/play_triangles")));
+    }
+    return 0;
+}
+
+Args parse(int argc, char** argv) {
+    Args a;
+    a.dataDir = fs::temp_directory_path() / "rexo_scene_bench";
+    for (int i = 1; i < argc; ++i) {
+        std::string k = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : "";
+        if (k == "--frames")
+            a.frames = std::max(1, std::atoi(v)), ++i;
+        else if (k == "--repeat")
+            a.repeat = std::max(1, std::atoi(v)), ++i;
+        else if (k == "--quality")
+            a.quality = std::atoi(v), ++i;
+        else if (k == "--run")
+            a.run = v, ++i;
+        else if (k == "--data-dir")
+            a.dataDir = v, ++i;
+        else if (k == "--levels") {
+            a.levels.clear();
+            for (char* t = std::strtok(argv[++i], ","); t; t = std::strtok(nullptr, ","))
+                a.levels.push_back(std::atoi(t));
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rexo::paths::setExecutablePath(argv[0]);
+    Args a = parse(argc, argv);
+    if (a.run.empty()) return runParent(a);
+    json out = a.run == "empty" ? runEmpty(a) : GameRun(a).run(std::atoi(a.run.c_str() + 5));
+    std::printf("%s\n", out.dump().c_str());
+    return 0;
+}
