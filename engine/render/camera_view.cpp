@@ -1,5 +1,8 @@
 #include "engine/render/camera_view.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/transform.h"
 
 namespace rexo {
@@ -17,6 +20,9 @@ CameraView CameraView::of(const Camera& camera) {
     v.pixels = camera.pixelRect();
     v.cullingMask = camera.cullingMask();
     v.orthographic = camera.orthographic();
+    float height = static_cast<float>(v.pixels.height);
+    v.pixelsPerUnit = v.orthographic ? height / (2 * camera.orthographicSize())
+                                     : height / (2 * std::tan(camera.fieldOfView() * 0.5f * mathf::kDeg2Rad));
     for (int i = 0; i < Camera::kLayers; ++i) {
         float d = camera.layerCullDistances()[i];
         v.cullDistance[i] = d > 0 ? std::min(d, camera.farClip()) : 0.0f;
@@ -34,6 +40,13 @@ CameraView CameraView::of(const Camera& camera) {
     v.planes_ = {plane(r3, r0, 1),  plane(r3, r0, -1), plane(r3, r1, 1),
                  plane(r3, r1, -1), plane(r3, r2, 1),  plane(r3, r2, -1)};
     return v;
+}
+
+float CameraView::pixelSize(Vec3 center, float radius) const {
+    if (orthographic) return 2 * radius * pixelsPerUnit;
+    float distance = (center - position).length();
+    return distance <= radius ? std::numeric_limits<float>::infinity()
+                              : 2 * radius * pixelsPerUnit / distance;
 }
 
 bool CameraView::sees(int layer, Vec3 center, float radius) const {

@@ -15,11 +15,15 @@ struct CameraView {
     uint32_t cullingMask = 0;
     std::array<float, Camera::kLayers> cullDistance{};  // per layer; 0: only the far plane limits it
     bool orthographic = false;
+    // Pixels per world unit: at unit distance for perspective, everywhere for orthographic views.
+    float pixelsPerUnit = 1;
 
     static CameraView of(const Camera& camera);
     // Layer mask, layer distance and frustum test of a bounding sphere.
     bool sees(int layer, Vec3 center, float radius) const;
     bool drawsLayer(int layer) const { return cullingMask >> layer & 1u; }
+    // How many pixels across a bounding sphere appears (infinite with the camera inside it).
+    float pixelSize(Vec3 center, float radius) const;
 
   private:
     struct Plane {

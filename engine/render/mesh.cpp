@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/gl_context.h"
+#include "engine/render/mesh_box.h"
 #include "engine/render/mesh_weld.h"
 
 namespace rexo {
@@ -21,6 +22,16 @@ void Mesh::setData(MeshData data) {
     center_ = (lo + hi) * 0.5f;
     extents_ = (hi - lo) * 0.5f;
     dirty_ = true;
+    lowDetail_.reset();
+    lowDetailMade_ = false;
+}
+
+Mesh* Mesh::lowDetail() {
+    if (!lowDetailMade_) {
+        lowDetailMade_ = true;
+        if (indexCount() / 3 >= kDetailedTriangles) lowDetail_ = std::make_unique<Mesh>(boundsBox(data_));
+    }
+    return lowDetail_.get();
 }
 
 void Mesh::release() {

@@ -25,6 +25,11 @@ class Mesh {
     // Vertices on the GPU after welding (0 before the first draw).
     int gpuVertexCount() const { return vertexCount_; }
 
+    // The box drawn in this mesh's place far away (see mesh_box.h), made on first use; null for meshes of
+    // fewer than kDetailedTriangles, which gain nothing from it.
+    static constexpr int kDetailedTriangles = 36;
+    Mesh* lowDetail();
+
     // Binds the vertex array (uploading first when needed). False without geometry or GL.
     bool bind();
     // Vertex attributes 0..2 come from the mesh; instance attributes start here.
@@ -34,6 +39,8 @@ class Mesh {
     void release();
     void upload();
     MeshData data_;
+    std::unique_ptr<Mesh> lowDetail_;
+    bool lowDetailMade_ = false;
     Vec3 center_, extents_;
     unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint32_t context_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/shaders.h"
 
 namespace rexo {
@@ -31,11 +32,17 @@ void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, const Camera
     index_.clear();
     for (size_t i = 0; i < used_; ++i) batches_[i].instances.clear();
     used_ = 0;
+    const float smallest = Quality::smallestPixels(), box = Quality::boxPixels();
     for (MeshRenderer* r : renderers) {
         Mesh* mesh = r->mesh().get();
         if (!mesh || mesh->indexCount() == 0) continue;
-        Vec3 extents = r->boundsExtents();
-        if (!view.sees(r->gameObject().layer(), r->boundsCenter(), extents.length())) continue;
+        Vec3 center = r->boundsCenter();
+        float radius = r->boundsExtents().length();
+        if (!view.sees(r->gameObject().layer(), center, radius)) continue;
+        float pixels = view.pixelSize(center, radius);
+        if (pixels < smallest) continue;
+        if (pixels < box)
+            if (Mesh* far = mesh->lowDetail()) mesh = far;
         const Material* material = r->material().get();
         Key key{mesh, material, r->mirrored()};
         auto [it, added] = index_.try_emplace(key, used_);

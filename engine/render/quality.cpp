@@ -10,8 +10,9 @@ namespace {
 struct Level {
     int msaaSamples;
     bool blobShadows;
+    float smallestPixels, boxPixels;
 };
-constexpr Level kTable[Quality::kLevels] = {{0, false}, {4, true}};
+constexpr Level kTable[Quality::kLevels] = {{0, false, 2.0f, 40.0f}, {4, true, 0.75f, 16.0f}};
 
 struct State {
     int level;
@@ -43,6 +44,12 @@ int Quality::msaaSamples() {
 }
 bool Quality::blobShadows() {
     return kTable[state().level].blobShadows;
+}
+float Quality::smallestPixels() {
+    return kTable[state().level].smallestPixels;
+}
+float Quality::boxPixels() {
+    return kTable[state().level].boxPixels;
 }
 
 }  // namespace rexo

@@ -1,6 +1,7 @@
 #pragma once
-// Graphics quality levels. Level 0: no anti-aliasing, no blob shadows. Level 1: 4x multisampling and blob
-// shadows. The start level is the setting "render.quality" (default 1); the menu picks one by the device.
+// Graphics quality levels. Level 0: no anti-aliasing, no blob shadows, coarser detail (small things are left
+// out sooner and detailed meshes turn into boxes nearer). Level 1: 4x multisampling, blob shadows and finer
+// detail. The start level is the setting "render.quality" (default 1); the menu picks one by the device.
 namespace rexo {
 
 class Quality {
@@ -13,6 +14,10 @@ class Quality {
     static void setLevel(int level, bool applyExpensiveChanges = true);
     static int msaaSamples();
     static bool blobShadows();
+    // A mesh whose bounds project smaller than this many pixels across is not drawn.
+    static float smallestPixels();
+    // A detailed mesh smaller than this on screen draws as its box (Mesh::lowDetail).
+    static float boxPixels();
 };
 
 }  // namespace rexo

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/blended_draw.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/shaders.h"
 
 namespace rexo {
@@ -18,6 +19,7 @@ ShadowPass::ShadowPass()
 void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const PassContext& c) {
     discs_.clear();
     float ground = c.settings.groundHeight;
+    const float smallest = Quality::smallestPixels() * 4;  // a faint disc: it needs a few pixels to show
     for (MeshRenderer* r : renderers) {
         if (!r->blobShadow() || !r->mesh()) continue;
         Vec3 center = r->boundsCenter(), ext = r->boundsExtents();
@@ -26,6 +28,7 @@ void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const PassCon
         float fade = 1 - mathf::clamp01(lift / std::max(radius * 4, 1e-3f));
         Vec3 at{center.x, ground + 0.02f, center.z};
         if (fade <= 0 || radius <= 0 || !c.view.sees(r->gameObject().layer(), at, radius)) continue;
+        if (c.view.pixelSize(at, radius) < smallest) continue;
         discs_.push_back({{at.x, at.y, at.z}, radius, c.settings.shadowStrength * fade});
     }
     if (discs_.empty() || !program_.valid()) return;

@@ -1,8 +1,10 @@
 // The procedural mesh kit: closed, outward-facing shapes of the asked size; merging keeps faces outward.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
+#include "engine/render/mesh_box.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_weld.h"
 
@@ -163,5 +165,24 @@ TEST(MeshWeld, SharesCornersAndKeepsEachFacesLookOnItsProvokingVertex) {
         Vec3 wa = at(t), wb = at(t + 1), wc = at(t + 2);
         EXPECT_GT(Vec3::dot(Vec3::cross(wb - wa, wc - wa), Vec3::cross(b - a, d - a)), 0)
             << "triangle " << t / 3;
+    }
+}
+
+TEST(MeshBox, CoversTheBoundsWithTheWallAndRoofColours) {
+    // Red walls under a wide green roof plate: the plate holds most of the upward area.
+    MeshData house = meshkit::Builder()
+                         .add(meshkit::box({2, 4, 2}, Color::red()), {0, 2, 0})
+                         .add(meshkit::box({6, 0.01f, 6}, Color::green()), {1, 4, 0})
+                         .build();
+    MeshData box = boundsBox(house);
+    EXPECT_EQ(box.triangleCount(), 12u);
+    Vec3 lo, hi, blo, bhi;
+    house.bounds(lo, hi);
+    box.bounds(blo, bhi);
+    EXPECT_LT((lo - blo).length() + (hi - bhi).length(), 1e-4f);
+    for (size_t v = 0; v < box.positions.size(); ++v) {
+        if (box.normals[v].y > 0.5f) EXPECT_GT(box.colors[v].g, 0.85f) << "the top is the roof's";
+        if (std::fabs(box.normals[v].y) < 0.5f)
+            EXPECT_GT(box.colors[v].r, 0.95f) << "the sides are the walls'";
     }
 }

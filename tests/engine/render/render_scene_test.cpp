@@ -156,6 +156,30 @@ TEST_F(GlTest, RenderersSharingAMeshAndMaterialCostOneDrawCall) {
     EXPECT_EQ(renderer().stats().instances, 400);
 }
 
+TEST_F(GlTest, DetailedMeshesTurnIntoTheirBoxFarAwayAndSpecksAreLeftOut) {
+    Quality::setLevel(1);
+    // A unit sphere spans about 360 / distance pixels of this 120-pixel-high view.
+    struct Case {
+        float distance;
+        int triangles;
+    };
+    auto ball = Mesh::create(meshkit::sphere(1, Color::white(), 6, 10));
+    const int full = ball->indexCount() / 3;
+    for (Case c : {Case{10, full}, Case{60, 12}, Case{600, 0}}) {
+        Camera& cam = camera();
+        cam.setClipPlanes(0.3f, 1000);
+        auto& r = w.make("ball").addComponent<MeshRenderer>(ball, Material::create(Color::red(), true));
+        r.transform().setPosition({0, 0, c.distance});
+        render();
+        EXPECT_EQ(renderer().stats().triangles, c.triangles) << "at " << c.distance;
+        if (c.triangles) EXPECT_EQ(pixel(kWidth / 2, kHeight / 2), kRed) << "at " << c.distance;
+        w->destroyImmediate(cam.gameObject());
+        w->destroyImmediate(r.gameObject());
+    }
+    EXPECT_EQ(Mesh::create(meshkit::box(Vec3::one(), Color::white()))->lowDetail(), nullptr)
+        << "a box is its own far stand-in";
+}
+
 TEST_F(GlTest, FogTakesDistantObjectsToTheFogColour) {
     RenderSettings& s = renderer().settings();
     s.fog = true;
