@@ -29,7 +29,9 @@ void Mesh::setData(MeshData data) {
 Mesh* Mesh::lowDetail() {
     if (!lowDetailMade_) {
         lowDetailMade_ = true;
-        if (indexCount() / 3 >= kDetailedTriangles) lowDetail_ = std::make_unique<Mesh>(boundsBox(data_));
+        if (indexCount() / 3 >= kDetailedTriangles)
+            if (MeshData box = boundsBox(data_); !box.indices.empty())
+                lowDetail_ = std::make_unique<Mesh>(std::move(box));
     }
     return lowDetail_.get();
 }

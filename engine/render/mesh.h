@@ -26,7 +26,7 @@ class Mesh {
     int gpuVertexCount() const { return vertexCount_; }
 
     // The box drawn in this mesh's place far away (see mesh_box.h), made on first use; null for meshes of
-    // fewer than kDetailedTriangles, which gain nothing from it.
+    // fewer than kDetailedTriangles, which gain nothing from it, and for those that do not fill their box.
     static constexpr int kDetailedTriangles = 36;
     Mesh* lowDetail();
 

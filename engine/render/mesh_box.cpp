@@ -19,6 +19,7 @@ struct Average {
 
 MeshData boundsBox(const MeshData& detailed) {
     Average sides, tops, all;
+    Vec3 facing;  // area seen along each axis, both ways summed
     const auto& p = detailed.positions;
     for (size_t i = 0; i + 2 < detailed.indices.size(); i += 3) {
         uint32_t a = detailed.indices[i], b = detailed.indices[i + 1], c = detailed.indices[i + 2];
@@ -28,6 +29,7 @@ MeshData boundsBox(const MeshData& detailed) {
         Color colour = detailed.colors[c];  // the provoking vertex carries the face's colour
         float up = n.y / (2 * area);
         all.add(colour, area);
+        facing = facing + Vec3{std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)} * 0.5f;
         if (up > 0.6f)
             tops.add(colour, area);
         else if (std::fabs(up) < 0.4f)
@@ -35,8 +37,12 @@ MeshData boundsBox(const MeshData& detailed) {
     }
     Vec3 lo, hi;
     detailed.bounds(lo, hi);
+    Vec3 size = hi - lo;
+    // A closed shape that fills its box shows each side face twice (once from each way).
+    constexpr float kFilled = 2 * 0.8f;
+    if (facing.x < kFilled * size.y * size.z || facing.z < kFilled * size.x * size.y) return {};
     Color side = sides.or_(all.or_(Color::white())), top = tops.or_(side);
-    MeshData box = meshkit::box(hi - lo, side);
+    MeshData box = meshkit::box(size, side);
     Vec3 center = (lo + hi) * 0.5f;
     for (size_t v = 0; v < box.positions.size(); ++v) {
         box.positions[v] = box.positions[v] + center;

@@ -158,12 +158,12 @@ TEST_F(GlTest, RenderersSharingAMeshAndMaterialCostOneDrawCall) {
 
 TEST_F(GlTest, DetailedMeshesTurnIntoTheirBoxFarAwayAndSpecksAreLeftOut) {
     Quality::setLevel(1);
-    // A unit sphere spans about 360 / distance pixels of this 120-pixel-high view.
+    // A rounded cube of size 2 spans about 360 / distance pixels of this 120-pixel-high view.
     struct Case {
         float distance;
         int triangles;
     };
-    auto ball = Mesh::create(meshkit::sphere(1, Color::white(), 6, 10));
+    auto ball = Mesh::create(meshkit::roundedBox({2, 2, 2}, 0.2f, Color::white(), 2));
     const int full = ball->indexCount() / 3;
     for (Case c : {Case{10, full}, Case{60, 12}, Case{600, 0}}) {
         Camera& cam = camera();
@@ -178,6 +178,11 @@ TEST_F(GlTest, DetailedMeshesTurnIntoTheirBoxFarAwayAndSpecksAreLeftOut) {
     }
     EXPECT_EQ(Mesh::create(meshkit::box(Vec3::one(), Color::white()))->lowDetail(), nullptr)
         << "a box is its own far stand-in";
+    MeshData post = meshkit::Builder()
+                        .add(meshkit::cylinder(0.1f, 4, Color::white(), 12), {0, 2, 0})
+                        .add(meshkit::cylinder(0.1f, 2, Color::white(), 12), {1, 4, 0}, Quat::euler(0, 0, 90))
+                        .build();
+    EXPECT_EQ(Mesh::create(post)->lowDetail(), nullptr) << "a lamp post's arm spans an empty box";
 }
 
 TEST_F(GlTest, FogTakesDistantObjectsToTheFogColour) {
