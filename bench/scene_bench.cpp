@@ -32,10 +32,10 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/sqlite_store.h"
+#include "game/SceneRegistry.h"
 #include "game/bot/MissionBot.h"
 #include "game/bot/RampageBot.h"
 #include "game/menu/MenuScript.h"
-#include "game/scenes/SceneRegistry.h"
 #include "game/services/AdManager.h"
 #include "game/state/DirectLevelStart.h"
 
