@@ -169,10 +169,10 @@ TEST(MeshWeld, SharesCornersAndKeepsEachFacesLookOnItsProvokingVertex) {
 }
 
 TEST(MeshBox, CoversTheBoundsWithTheWallAndRoofColours) {
-    // Red walls under a wide green roof plate: the plate holds most of the upward area.
+    // Red walls under a green roof slab: half the upward area is the roof's, most of the upright area red.
     MeshData house = meshkit::Builder()
                          .add(meshkit::box({2, 4, 2}, Color::red()), {0, 2, 0})
-                         .add(meshkit::box({6, 0.01f, 6}, Color::green()), {1, 4, 0})
+                         .add(meshkit::box({2, 1, 2}, Color::green()), {0, 4.5f, 0})
                          .build();
     MeshData box = boundsBox(house);
     EXPECT_EQ(box.triangleCount(), 12u);
@@ -181,8 +181,11 @@ TEST(MeshBox, CoversTheBoundsWithTheWallAndRoofColours) {
     box.bounds(blo, bhi);
     EXPECT_LT((lo - blo).length() + (hi - bhi).length(), 1e-4f);
     for (size_t v = 0; v < box.positions.size(); ++v) {
-        if (box.normals[v].y > 0.5f) EXPECT_GT(box.colors[v].g, 0.85f) << "the top is the roof's";
+        Color c = box.colors[v];
+        if (box.normals[v].y > 0.5f)
+            EXPECT_TRUE(std::fabs(c.r - 0.5f) < 0.01f && std::fabs(c.g - 0.5f) < 0.01f)
+                << "upward faces by area";
         if (std::fabs(box.normals[v].y) < 0.5f)
-            EXPECT_GT(box.colors[v].r, 0.95f) << "the sides are the walls'";
+            EXPECT_NEAR(c.r, 32.0f / 40, 0.01f) << "upright faces by area";
     }
 }
