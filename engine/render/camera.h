@@ -67,6 +67,12 @@ class Camera : public Component, public LiveListEntry {
     void setBackgroundColor(Color c) { background_ = c; }
     const std::shared_ptr<Texture>& targetTexture() const { return target_; }
     void setTargetTexture(std::shared_ptr<Texture> t) { target_ = std::move(t); }
+    // A map camera whose layers rarely change may keep its picture (see picture_cache.h); refreshPicture
+    // asks for it to be drawn afresh on the next frame.
+    bool cachesPicture() const { return cachesPicture_; }
+    void setCachesPicture(bool on) { cachesPicture_ = on; }
+    void refreshPicture() { ++pictureRefreshes_; }
+    int pictureRefreshes() const { return pictureRefreshes_; }
 
     // Size of what the camera draws into (its texture or the screen), and its part of it.
     int targetWidth() const;
@@ -101,6 +107,8 @@ class Camera : public Component, public LiveListEntry {
     Clear clear_ = Clear::Sky;
     Color background_ = Color::rgb8(49, 77, 121);
     std::shared_ptr<Texture> target_;
+    bool cachesPicture_ = false;
+    int pictureRefreshes_ = 0;
 };
 
 }  // namespace rexo

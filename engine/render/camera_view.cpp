@@ -8,21 +8,38 @@
 namespace rexo {
 
 CameraView CameraView::of(const Camera& camera) {
-    CameraView v;
     const Transform& t = camera.transform();
-    v.view = camera.worldToCameraMatrix();
-    v.projection = camera.projectionMatrix();
+    Camera::PixelRect pixels = camera.pixelRect();
+    float height = static_cast<float>(pixels.height);
+    float perUnit = camera.orthographic()
+                        ? height / (2 * camera.orthographicSize())
+                        : height / (2 * std::tan(camera.fieldOfView() * 0.5f * mathf::kDeg2Rad));
+    return make(camera, camera.worldToCameraMatrix(), camera.projectionMatrix(), t.position(), t.rotation(),
+                pixels, camera.orthographic(), perUnit);
+}
+
+CameraView CameraView::orthographicAt(const Camera& camera, Vec3 position, Quat rotation, float halfHeight,
+                                      Camera::PixelRect pixels) {
+    float aspect = static_cast<float>(pixels.width) / static_cast<float>(pixels.height);
+    return make(camera, Mat4::trs(position, rotation, Vec3::one()).inverse(),
+                Mat4::orthographic(halfHeight, aspect, camera.nearClip(), camera.farClip()), position,
+                rotation, pixels, true, static_cast<float>(pixels.height) / (2 * halfHeight));
+}
+
+CameraView CameraView::make(const Camera& camera, const Mat4& view, const Mat4& projection, Vec3 position,
+                            Quat rotation, Camera::PixelRect pixels, bool orthographic, float pixelsPerUnit) {
+    CameraView v;
+    v.view = view;
+    v.projection = projection;
     v.viewProjection = v.projection * v.view;
-    v.position = t.position();
-    v.right = t.right();
-    v.up = t.up();
-    v.forward = t.forward();
-    v.pixels = camera.pixelRect();
+    v.position = position;
+    v.right = rotation * Vec3{1, 0, 0};
+    v.up = rotation * Vec3{0, 1, 0};
+    v.forward = rotation * Vec3{0, 0, 1};
+    v.pixels = pixels;
     v.cullingMask = camera.cullingMask();
-    v.orthographic = camera.orthographic();
-    float height = static_cast<float>(v.pixels.height);
-    v.pixelsPerUnit = v.orthographic ? height / (2 * camera.orthographicSize())
-                                     : height / (2 * std::tan(camera.fieldOfView() * 0.5f * mathf::kDeg2Rad));
+    v.orthographic = orthographic;
+    v.pixelsPerUnit = pixelsPerUnit;
     for (int i = 0; i < Camera::kLayers; ++i) {
         float d = camera.layerCullDistances()[i];
         v.cullDistance[i] = d > 0 ? std::min(d, camera.farClip()) : 0.0f;

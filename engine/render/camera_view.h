@@ -19,6 +19,9 @@ struct CameraView {
     float pixelsPerUnit = 1;
 
     static CameraView of(const Camera& camera);
+    // An orthographic view with the camera's clip planes and culling rules, from another pose and size.
+    static CameraView orthographicAt(const Camera& camera, Vec3 position, Quat rotation, float halfHeight,
+                                     Camera::PixelRect pixels);
     // Layer mask, layer distance and frustum test of a bounding sphere.
     bool sees(int layer, Vec3 center, float radius) const;
     bool drawsLayer(int layer) const { return cullingMask >> layer & 1u; }
@@ -26,6 +29,8 @@ struct CameraView {
     float pixelSize(Vec3 center, float radius) const;
 
   private:
+    static CameraView make(const Camera& camera, const Mat4& view, const Mat4& projection, Vec3 position,
+                           Quat rotation, Camera::PixelRect pixels, bool orthographic, float pixelsPerUnit);
     struct Plane {
         Vec3 normal;
         float d = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/light.h"
@@ -12,6 +13,7 @@
 #include "engine/render/mesh_pass.h"
 #include "engine/render/msaa_target.h"
 #include "engine/render/particle_pass.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/shadow_pass.h"
@@ -28,13 +30,19 @@ struct Renderer::Gpu {
     LinePass lines;
     ParticlePass particles;
     MsaaTarget msaa;
+    PictureCache pictures;
 };
 
 Renderer::Renderer(World&) {}
 Renderer::~Renderer() = default;
 
-void Renderer::render(World&) {
+int Renderer::pictureRedraws() const {
+    return gpu_ ? gpu_->pictures.redraws() : 0;
+}
+
+void Renderer::render(World& world) {
     stats_ = {};
+    now_ = world.clock().unscaledTime();
     if (!Screen::hasGraphics() || gl::currentContext() == 0) return;
     if (!gpu_ || !gl::alive(gpu_->context)) gpu_ = std::make_unique<Gpu>();
 
@@ -52,6 +60,7 @@ void Renderer::render(World&) {
         return ta != tb ? ta : a->depth() < b->depth();
     });
     for (Camera* c : order) drawCamera(*c, screen);
+    gpu_->pictures.endFrame();
 
     if (screen) gpu_->msaa.resolveToScreen();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -71,18 +80,18 @@ void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer) {
     const std::shared_ptr<Texture>& target = camera.targetTexture();
     if (target && !target->framebuffer()) return;  // made without GL: nothing to draw into
     CameraView view = CameraView::of(camera);
-    Vec3 lightDir = settings_.lightDirection;
-    Color lightColor = settings_.lightColor;
-    if (!lights_.items().empty()) {
-        const Light& l = *lights_.items().front();
-        lightDir = l.transform().forward();
-        lightColor = l.color() * l.intensity();
-    }
-    PassContext context{view, settings_, lightDir.normalized(), lightColor, stats_};
     ++stats_.cameras;
+    unsigned framebuffer = target ? target->framebuffer() : screenFramebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    clearView(camera, view.pixels);
+    if (PictureCache::suits(camera))
+        gpu_->pictures.show(camera, view, framebuffer, now_,
+                            [&](const CameraView& cached) { drawScene(camera, cached); });
+    else
+        drawScene(camera, view);
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : screenFramebuffer);
-    const Camera::PixelRect& p = view.pixels;
+void Renderer::clearView(const Camera& camera, const Camera::PixelRect& p) {
     glViewport(p.x, p.y, p.width, p.height);
     glScissor(p.x, p.y, p.width, p.height);
     glEnable(GL_SCISSOR_TEST);
@@ -104,7 +113,17 @@ void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer) {
             break;
     }
     glDisable(GL_SCISSOR_TEST);
+}
 
+void Renderer::drawScene(const Camera& camera, const CameraView& view) {
+    Vec3 lightDir = settings_.lightDirection;
+    Color lightColor = settings_.lightColor;
+    if (!lights_.items().empty()) {
+        const Light& l = *lights_.items().front();
+        lightDir = l.transform().forward();
+        lightColor = l.color() * l.intensity();
+    }
+    PassContext context{view, settings_, lightDir.normalized(), lightColor, stats_};
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

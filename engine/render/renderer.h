@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/subsystem.h"
+#include "engine/render/camera.h"
 #include "engine/render/live_list.h"
 #include "engine/render/pass_context.h"
 #include "engine/render/render_settings.h"
@@ -45,9 +46,14 @@ class Renderer : public Subsystem {
     LiveList<ParticleSystem>& particleSystems() { return particles_; }
     LiveList<Light>& lights() { return lights_; }
 
+    // Redraws of cached map pictures so far (see picture_cache.h).
+    int pictureRedraws() const;
+
   private:
     struct Gpu;
     void drawCamera(Camera& camera, unsigned screenFramebuffer);
+    void clearView(const Camera& camera, const Camera::PixelRect& pixels);
+    void drawScene(const Camera& camera, const CameraView& view);
 
     RenderSettings settings_;
     RenderStats stats_;
@@ -57,6 +63,7 @@ class Renderer : public Subsystem {
     LiveList<ParticleSystem> particles_;
     LiveList<Light> lights_;
     std::unique_ptr<Gpu> gpu_;  // made on the first frame with a GL context
+    double now_ = 0;            // unscaled seconds of the frame being drawn
 };
 
 }  // namespace rexo

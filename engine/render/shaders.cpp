@@ -184,4 +184,25 @@ void main() {
 }
 )";
 
+const char* const kPictureVertex = GLSL_HEADER GLSL_QUAD_CORNER R"(
+uniform vec2 uOrigin;
+uniform vec2 uRight;
+uniform vec2 uUp;
+out vec2 vUv;
+void main() {
+  vec2 c = quadCorner();
+  vUv = uOrigin + c.x * uRight + c.y * uUp;
+  gl_Position = vec4(c, 0.0, 1.0);
+}
+)";
+
+const char* const kPictureFragment = GLSL_HEADER R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uPicture, vUv).rgb, 1.0);
+}
+)";
+
 }  // namespace rexo::shaders

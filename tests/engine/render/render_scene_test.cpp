@@ -141,6 +141,42 @@ TEST_F(GlTest, CameraDrawsIntoItsRenderTarget) {
     EXPECT_FLOAT_EQ(cam.aspect(), 1.0f);
 }
 
+TEST_F(GlTest, CachedMapPictureFollowsAndTurnsWithTheCameraAndRedrawsOnlyWhenDue) {
+    auto target = Texture::renderTarget(64, 64);
+    ASSERT_TRUE(target->framebuffer());
+    Camera& cam = camera({0, 50, 0}, Quat::euler(90, 0, 0));  // straight down, +z up the picture
+    cam.setOrthographic(true);
+    cam.setOrthographicSize(10);
+    cam.setClipPlanes(1, 100);
+    cam.setTargetTexture(target);
+    cam.setClearFlags(Camera::Clear::SolidColor);
+    cam.setBackgroundColor(Color::black());
+    cam.setCachesPicture(true);
+    box({5, 0, 0}, Color::red(), {2, 2, 2});
+    auto at = [&](Vec3 world) {
+        Vec3 p = cam.worldToScreenPoint(world);
+        std::vector<uint8_t> px = readPixels(target->framebuffer(), int(p.x), int(p.y), 1, 1);
+        return Rgb{px[0], px[1], px[2]};
+    };
+    render();
+    EXPECT_EQ(at({5, 0, 0}), kRed);
+    EXPECT_EQ(at({-5, 0, 0}), kBlack);
+    int drawn = renderer().pictureRedraws();
+    // A small move and a quarter turn are shown from the cache, in the right place.
+    cam.transform().setPositionAndRotation({2, 50, 1}, Quat::euler(90, 90, 0));
+    render();
+    EXPECT_EQ(renderer().pictureRedraws(), drawn);
+    EXPECT_EQ(at({5, 0, 0}), kRed);
+    EXPECT_EQ(at({2, 0, 5}), kBlack);
+    // Leaving the cached area or asking for it draws afresh.
+    cam.transform().setPosition({40, 50, 0});
+    render();
+    EXPECT_EQ(renderer().pictureRedraws(), drawn + 1);
+    cam.refreshPicture();
+    render();
+    EXPECT_EQ(renderer().pictureRedraws(), drawn + 2);
+}
+
 TEST_F(GlTest, RenderersSharingAMeshAndMaterialCostOneDrawCall) {
     camera({0, 0, -40});
     auto red = Material::create(Color::red(), true);
