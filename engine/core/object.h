@@ -4,6 +4,7 @@
 // Each Object owns one slot in a global table of (pointer, generation). A Ref<T> stores the slot index and
 // the generation it saw; when the object is destroyed the slot's generation moves on, so every old Ref reads
 // null, also after the slot has been reused.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -45,8 +46,9 @@ class Ref {
         Object* o = Object::resolve(slot_, generation_);
         return o ? static_cast<T*>(o) : nullptr;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing a null or stale handle is a bug of the caller: debug builds stop there.
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -54,6 +56,12 @@ class Ref {
     void reset() { slot_ = UINT32_MAX, generation_ = 0; }
 
   private:
+    T* checked() const {
+        T* p = get();
+        assert(p && "dereferenced a null or stale Ref");
+        return p;
+    }
+
     uint32_t slot_ = UINT32_MAX;
     uint32_t generation_ = 0;
 };

@@ -25,9 +25,7 @@ enum Layer : int {
     kLayerUnlockItems = 21,  // the watch-to-unlock popup's display items, drawn by their own camera
 };
 
-constexpr unsigned LayerBit(int layer) {
-    return 1u << layer;
-}
+// A layer's bit in a mask: rexo::layerBit (engine/physics/collision_layers.h).
 
 // The layer a name stands for ("Turret", "Knocked" ...), or -1.
 constexpr int LayerByName(std::string_view name) {

@@ -25,7 +25,8 @@ class CityTaskScript : public rexo::Behaviour {
     // Required kills per kind (0 = not required).
     int Count_Soldier = 0, Count_Tanker = 0, Count_Robots = 0, Count_Drones = 0, Count_AttackDinos = 0,
         Count_Statue = 0;
-    // Further kinds; no city level requires them.
+    // Further kinds; no city level requires them. `ElectrcBox`, `Prasaaurolophs` and `GenartorRadars` below
+    // are spelled as the game names them.
     int Count_ElectrcBox = 0, Count_Boats = 0, Count_HouseTrailer = 0, Count_Vehicles = 0,
         Count_StreetLight = 0, Count_People = 0, Count_Dumpster = 0, Count_Busstation = 0,
         Count_schoolStuff = 0, Count_fan = 0, Count_OilTankers = 0, Count_damage = 0, Count_Stag = 0,
@@ -62,7 +63,7 @@ class CityTaskScript : public rexo::Behaviour {
     // the kind, the kill counts towards the target and the kind's row shows the progress. True if it counted.
     bool CountKill(MissionKind kind);
 
-    void EnableGenratorRadars() { Enable(GenartorRadars); }
+    void EnableGenratorRadars() { Enable(GenartorRadars); }  // both spellings are the game's
     void EnableBunkRadars() { Enable(BunkRadars); }
     void EnableFanRadars() { Enable(FanRadars); }
     void EnableStagRadars() { Enable(stagRadars); }

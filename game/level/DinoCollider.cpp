@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/store/kv_store.h"
 #include "engine/ui/text.h"
+#include "game/common/Layers.h"
 #include "game/level/CityTaskScript.h"
 #include "game/level/ContactEffects.h"
 #include "game/level/MissionTexts.h"
@@ -54,7 +55,7 @@ void DinoCollider::CollionChecker(rexo::GameObject& Obj) {
 }
 
 bool DinoCollider::checkerOnKnockedLayer() const {
-    return gameObject().layer() == kKnockedLayer;
+    return gameObject().layer() == kLayerKnocked;
 }
 
 bool DinoCollider::passes(ContactGuard guard, const rexo::GameObject& obj) const {
@@ -103,7 +104,7 @@ void DinoCollider::run(const ContactAction& action, rexo::GameObject& obj) {
             obj.setTag("SecondHit");
             break;
         case ContactStep::MoveToLayer15:
-            obj.setLayer(kKnockedLayer);
+            obj.setLayer(kLayerKnocked);
             break;
         case ContactStep::StopMover:
             StopWaypointMover(obj);

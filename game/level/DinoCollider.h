@@ -22,8 +22,6 @@ namespace game {
 
 class DinoCollider : public rexo::Behaviour {
   public:
-    // Knocked objects; also the layer that marks projectiles as checking colliders.
-    static constexpr int kKnockedLayer = 15;
     static constexpr float kBodyLifetime = 3.0f;  // a knock-away's rigid body is removed this long after
 
     // The collider created last (every collider and projectile sets it); opponents credit it with their
@@ -71,6 +69,7 @@ class DinoCollider : public rexo::Behaviour {
     void TargetCheck();
     // Refreshes one mission row: "Task Completed" in green once remainCount reaches mainCount, else the
     // mission text with ": remainCount/mainCount". Without TickObk nothing happens; Mdata is not used.
+    // `TickObk` is spelled as the game names it.
     static void CheckDataObj(rexo::GameObject* TickObk, rexo::Text* TextObj, int remainCount, int mainCount,
                              std::string_view Mdata);
 

@@ -31,7 +31,7 @@ class DinoController : public rexo::Behaviour {
     std::vector<rexo::Ref<rexo::GameObject>> MyDino;     // the 15 bodies, by catalogue index
     rexo::Ref<rexo::GameObject> Sound_FootStep;          // carries the footstep audio source
     rexo::Ref<rexo::Text> MyHelpText;                    // diagnostics line: axes and turn rate
-    rexo::Ref<rexo::GameObject> MyCameraa;               // the level camera
+    rexo::Ref<rexo::GameObject> MyCameraa;               // the level camera (spelled as the game names it)
     rexo::Ref<rexo::Image> HealthObj_ui;                 // fill = DinoHealth / DinoMainHealth
     std::vector<rexo::Prefab> LevelsObj;                 // one layout per city level (index = level - 1)
     rexo::Ref<rexo::GameObject> MyDinoPlaces;            // parent of the level's layout copy
@@ -54,7 +54,7 @@ class DinoController : public rexo::Behaviour {
     bool IsForward = false;
     bool Is_Jump = false;
     rexo::Ref<rexo::ClipPlayer> m_ANim;
-    float Dinohealthpercnet = 0;
+    float Dinohealthpercnet = 0;  // spelled as the game names it
     rexo::Ref<rexo::GameObject> levelObj;
 
     void ApplyDamagetoDino(float _val);

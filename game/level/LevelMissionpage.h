@@ -30,8 +30,8 @@ class LevelMissionpage : public rexo::Behaviour {
     // Icons per kind; the city missions use the first six.
     SpritePtr Soldier_image, Tanker_image, Drone_image, AttackDino_image, Robot_image, statue1_image,
         Stag_image, Zebra_image, sheep_image, cow_image, bear_image, dino_image, Launcher_image,
-        Helicopter_image, Wall_image, staue2_image;
-    std::vector<SpritePtr> MyLevelMissionSprite;  // icons of the level's rows, in row order
+        Helicopter_image, Wall_image, staue2_image;  // `staue2_image` is spelled as the game names it
+    std::vector<SpritePtr> MyLevelMissionSprite;     // icons of the level's rows, in row order
     // The 4 preview rows: an image whose first child holds the mission text.
     std::array<rexo::Ref<rexo::GameObject>, 4> MissionsObj_ui;
     int TotalTasksInlevels = 0;

@@ -24,7 +24,7 @@ class Levelcompletepage : public rexo::Behaviour {
     EntryGroups groups;
     rexo::Ref<rexo::Text> CoinsTxt;     // the stored coin balance
     rexo::Ref<rexo::Text> LevelScore;   // the level reward part
-    rexo::Ref<rexo::Text> Coinsearned;  // the damage reward part
+    rexo::Ref<rexo::Text> Coinsearned;  // the damage reward part (spelled as the game names it)
     rexo::Ref<rexo::Text> RewardCoins;  // the total reward
     int32_t TotalEarned = 0;            // the total reward of this activation
 

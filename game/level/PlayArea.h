@@ -33,7 +33,8 @@ class PlayArea : public rexo::Behaviour {
     bool Is_GameStarted = false;               // the preview was closed; the timer runs only then
     float gameMode = 0;                        // copy of "GameModeA"
     bool _isLC = false;                        // the level-complete sequence has started
-    bool _isHeathEffected = false;             // the current failure came from health, not time
+    bool _isHeathEffected =
+        false;  // the current failure came from health, not time (spelled as the game names it)
     rexo::Ref<rexo::Text> Failmsg_txt;
     rexo::Ref<rexo::GameObject> PopUpLevelFail;  // part of the fail pop-up; its parent is the pop-up itself
     rexo::Ref<rexo::GameObject> PopUpLevel2Fail;
@@ -61,7 +62,7 @@ class PlayArea : public rexo::Behaviour {
     // An opponent carrying a follow-up mission died (the caller sets IsIn_missionComplete).
     void MissionCompleteIn();
     void MissionUpPopup();
-    void CloseMissionCompletpage();
+    void CloseMissionCompletpage();  // spelled as the game names it
 
     // Health is gone.
     void makeFailForce();

@@ -16,7 +16,7 @@ class MenuScript : public rexo::Behaviour {
     static inline bool ComingForLevels = false;
     static inline const std::string MainGameScene = "Ingame_BK";
     // Mission texts of the level being started, and how many of them are not empty.
-    static inline std::array<std::string, 4> TaskTextt{};
+    static inline std::array<std::string, 4> TaskTextt{};  // spelled as the game names it
     static inline int TotalTasksInlevels = 0;
 
     // Starts the level stored under "CurrentThemeLevelC": forces the city theme and loads the level scene

@@ -8,6 +8,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
+#include "game/common/Layers.h"
 #include "game/level/LevelServices.h"
 #include "game/level/PlayArea.h"
 #include "game/opponents/BulletType.h"
@@ -103,7 +104,7 @@ void ArmouredUnit::ForceObj(int speed, rexo::GameObject& obj, bool _remove, bool
         break;
     }
     obj.setTag("SecondHit");
-    obj.setLayer(kKnockedLayer);
+    obj.setLayer(kLayerKnocked);
     if (speed <= 0) {
         obj.setTag("Finish");
     } else {

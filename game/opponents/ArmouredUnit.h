@@ -27,7 +27,6 @@ class ArmouredUnit : public rexo::Behaviour {
         0.2f;  // a shooting schedule's first shot comes this long after it starts
     static constexpr float kHitDelay = 0.5f;  // a shot hurts the dinosaur this long after it leaves
     static constexpr float kBodyLifetime = 3.0f;
-    static constexpr int kKnockedLayer = 15;
 
     bool HasGun = true;        // may fire and hurt the dinosaur
     bool NeedRotation = true;  // the aim pivot turns towards the target every frame

@@ -8,6 +8,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collision_layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
@@ -40,10 +41,10 @@ constexpr int kRobotWakeDistance = 90;
 
 // The dinosaur's shots fly through its own body; the army's through the army and the small things of the
 // street, so that they neither end in the gun that fired them nor knock the city about.
-constexpr rexo::LayerMask kDinoShotsPass = LayerBit(kLayerPlayer);
-constexpr rexo::LayerMask kArmyShotsPass = LayerBit(kLayerArmy) | LayerBit(kLayerProps) |
-                                           LayerBit(kLayerVehicles) | LayerBit(kLayerLife) |
-                                           LayerBit(kLayerTrees) | LayerBit(kLayerKnocked);
+constexpr rexo::LayerMask kDinoShotsPass = rexo::layerBit(kLayerPlayer);
+constexpr rexo::LayerMask kArmyShotsPass = rexo::layerBit(kLayerArmy) | rexo::layerBit(kLayerProps) |
+                                           rexo::layerBit(kLayerVehicles) | rexo::layerBit(kLayerLife) |
+                                           rexo::layerBit(kLayerTrees) | rexo::layerBit(kLayerKnocked);
 
 template <class T>
 rexo::Ref<T> ComponentOf(const ObjectRef& obj) {

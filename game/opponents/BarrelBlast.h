@@ -32,7 +32,7 @@ class BarrelBlast : public rexo::Behaviour {
     // Hurts the selected dinosaur by DamagePercent x 0.5 unless the mission is complete; the level fails
     // 0.3 s after its health is gone. No blood flash.
     void ShotDino();
-    // Switches the barrel's object off.
+    // Switches the barrel's object off (spelled as the game names it).
     void diablecoll();
 
   protected:

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sounds.h"
 #include "engine/core/world.h"
+#include "engine/physics/collision_layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
@@ -44,8 +45,9 @@ constexpr float kMapHeight = 800;
 constexpr float kMiniMapSize = 80;
 
 // Layers the map cameras draw: the city without its small things.
-constexpr unsigned kMapWorld = LayerBit(kLayerDefault) | LayerBit(kLayerHouses) | LayerBit(kLayerTrees) |
-                               LayerBit(kLayerVehicles) | LayerBit(kLayerKnocked);
+constexpr unsigned kMapWorld = rexo::layerBit(kLayerDefault) | rexo::layerBit(kLayerHouses) |
+                               rexo::layerBit(kLayerTrees) | rexo::layerBit(kLayerVehicles) |
+                               rexo::layerBit(kLayerKnocked);
 
 void dinosaur(World& w, LevelScene& s) {
     GameObject& ctrl = ObjectAt(w, "DinoController", nullptr, {}, kLayerPlayer);
@@ -106,7 +108,8 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
     auto& main = cam.addComponent<rexo::Camera>();
     main.setFieldOfView(60);
     main.setClipPlanes(0.5f, 900);
-    main.setCullingMask(~(LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap) | LayerBit(kLayerShowroom)));
+    main.setCullingMask(
+        ~(rexo::layerBit(kLayerMiniMap) | rexo::layerBit(kLayerBigMap) | rexo::layerBit(kLayerShowroom)));
     s.levelCamera = &cam;
     // The pointer camera follows the level camera's view for touch rays; it draws nothing.
     GameObject& pointer = ObjectAt(w, "PointerCam", &cam.transform(), {});
@@ -123,7 +126,7 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
     ground.setClearFlags(rexo::Camera::Clear::SolidColor);
     ground.setBackgroundColor(palette::kGrass);
     GameObject& icons = ObjectAt(w, "MinmapIcons", &mapCam.transform(), {});
-    orthoCamera(icons, map, LayerBit(kLayerMiniMap), -19).setClearFlags(rexo::Camera::Clear::DepthOnly);
+    orthoCamera(icons, map, rexo::layerBit(kLayerMiniMap), -19).setClearFlags(rexo::Camera::Clear::DepthOnly);
     s.miniMapCam = &mapCam;
     s.bigMapView = &mapCam;
     // Reference cameras: their culling masks are the large map's and the minimap's layer sets.
@@ -134,7 +137,8 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
         c.setEnabled(false);
         return rexo::Ref<rexo::Camera>(&c);
     };
-    s.refMiniMap1 = reference("RefMiniMap1", kMapWorld | LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap));
+    s.refMiniMap1 =
+        reference("RefMiniMap1", kMapWorld | rexo::layerBit(kLayerMiniMap) | rexo::layerBit(kLayerBigMap));
     s.refMiniMap2 = reference("RefMiniMap2", kMapWorld);
     return map;
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sounds.h"
 #include "engine/core/world.h"
+#include "engine/physics/collision_layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/art/Buildings.h"
@@ -90,7 +91,8 @@ void cameras(World& w, MenuScene& m) {
     cam.setTag("MainCamera");
     auto& c = cam.addComponent<rexo::Camera>();
     c.setFieldOfView(55);
-    c.setCullingMask(~(LayerBit(kLayerShowroom) | LayerBit(kLayerMiniMap) | LayerBit(kLayerBigMap)));
+    c.setCullingMask(
+        ~(rexo::layerBit(kLayerShowroom) | rexo::layerBit(kLayerMiniMap) | rexo::layerBit(kLayerBigMap)));
     m.myGameCam = &cam;
 
     GameObject& stage = ObjectAt(w, "Showroom", nullptr, kShowroom);
@@ -118,7 +120,7 @@ void cameras(World& w, MenuScene& m) {
     auto& sc = show.addComponent<rexo::Camera>();
     sc.setFieldOfView(42);
     sc.setDepth(1);
-    sc.setCullingMask(LayerBit(kLayerShowroom));
+    sc.setCullingMask(rexo::layerBit(kLayerShowroom));
     sc.setEnabled(false);
     m.camUpgrade = &sc;
 }

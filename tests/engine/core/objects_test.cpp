@@ -32,6 +32,24 @@ TEST(Refs, ReadNullAfterDestructionAndSlotReuse) {
     EXPECT_FALSE(rm);
 }
 
+#ifndef NDEBUG
+// Going through a handle whose object is gone stops a debug build at the dereference, not later.
+TEST(RefsDeathTest, DereferencingAStaleHandleStopsADebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TestWorld w;
+            GameObject& a = w.make("a");
+            Ref<GameObject> ra(a);
+            w->destroyImmediate(a);
+            (void)ra->name();
+        },
+        "dereferenced a null or stale Ref");
+    Ref<Marker> none;
+    EXPECT_DEATH((void)*none, "dereferenced a null or stale Ref");
+}
+#endif
+
 TEST(Refs, SurviveOnlyWhatSurvivesASceneChange) {
     TestWorld w;
     w->scenes().addScene("A", [](World& wl) { wl.createObject("inA"); });

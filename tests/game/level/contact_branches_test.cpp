@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "game/common/Layers.h"
 #include "game/level/Dino_Obj.h"
 #include "game/level/smash_fixture.h"
 #include "game/opponents/NaviMeshManager.h"
@@ -91,7 +92,7 @@ TEST_P(OneContactTest, ScoresAndRetags) {
     EXPECT_EQ(obj.activeSelf(), c.active);
     EXPECT_EQ(markerCount(), c.markers);
     // Whatever ends up "SecondHit" meets the last rule in the same contact and moves to the knocked layer.
-    EXPECT_EQ(obj.layer() == DinoCollider::kKnockedLayer, std::string(c.tagAfter) == "SecondHit");
+    EXPECT_EQ(obj.layer() == game::kLayerKnocked, std::string(c.tagAfter) == "SecondHit");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTag, OneContactTest, ::testing::ValuesIn(kOneContact), [](const auto& info) {
@@ -115,7 +116,7 @@ TEST_F(SmashTest, SecondHitPushesAgainWithoutPointsOnceItsBodyIsGone) {
     touch(*body, "StreetLight");
     EXPECT_EQ(body->ScoreInGame, 10);
     EXPECT_FALSE(isFree(prop("StreetLight")));
-    EXPECT_EQ(prop("StreetLight").layer(), DinoCollider::kKnockedLayer);
+    EXPECT_EQ(prop("StreetLight").layer(), game::kLayerKnocked);
 }
 
 TEST_F(SmashTest, KnockedPropFliesAlongTheDinosaursMovementThenSettles) {

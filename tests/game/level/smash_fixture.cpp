@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/common/Layers.h"
 #include "game/level/ContactBranches.h"
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
@@ -69,7 +70,7 @@ SmashTest::SmashTest() {
 
     body = &w.make("DinoBody").addComponent<DinoCollider>();
     rexo::GameObject& shot = w.make("Bullet");
-    shot.setLayer(DinoCollider::kKnockedLayer);
+    shot.setLayer(game::kLayerKnocked);
     bullet = &shot.addComponent<DinoCollider>();
 
     float x = -100;
