@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collision_layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -213,7 +214,7 @@ void DisplayItems(GameObject& service, GameObject* itemCamera, WatchToUnlockPopU
     auto& cam = itemCamera->addComponent<rexo::Camera>();
     cam.setFieldOfView(30);
     cam.setClipPlanes(0.3f, 40);
-    cam.setCullingMask(LayerBit(kLayerUnlockItems));
+    cam.setCullingMask(rexo::layerBit(kLayerUnlockItems));
     cam.setClearFlags(rexo::Camera::Clear::SolidColor);
     cam.setBackgroundColor(Color::rgb8(72, 58, 92));
     cam.setTargetTexture(picture);
