@@ -89,23 +89,20 @@ void BindNamedButtons(const LevelScene& s, const Flow& f) {
 }
 
 void AssignSounds(const LevelScene& s, PlayArea& area) {
-    const std::pair<std::string_view, rexo::Ref<rexo::GameObject>*> endSounds[] = {
-        {"Sound_TimeUp", &area.Sound_TimeUp},
-        {"Sound_LevelComp", &area.Sound_LevelComp},
-        {"Sound_LevelComp2", &area.Sound_LevelComp2},
-        {"Sound_LevelFail", &area.Sound_LevelFail},
-        {"Sound_LevelFail2", &area.Sound_LevelFail2}};
-    const std::pair<std::string_view, rexo::Ref<rexo::AudioSource>*> shared[] = {
-        {"Sound_Blast1", &area.Sound_Blast1},     {"Sound_Blast2", &area.Sound_Blast2},
-        {"Sound_Human", &area.Sound_Human},       {"Sound_tankShoot", &area.Sound_tankShoot},
-        {"Sound_tankmove", &area.Sound_tankmove}, {"Sound_Button", &area.Sound_Button}};
-    for (const auto& [name, source] : s.sounds) {
-        if (!source) continue;
-        for (const auto& [field, ref] : endSounds)
-            if (name == field) *ref = &source->gameObject();
-        for (const auto& [field, ref] : shared)
-            if (name == field) *ref = source;
-    }
+    using L = LevelSound;
+    // The level's end sounds are held as their objects, the shared ones as their sources.
+    const std::pair<L, rexo::Ref<rexo::GameObject>*> endSounds[] = {{L::TimeUp, &area.Sound_TimeUp},
+                                                                    {L::LevelComp, &area.Sound_LevelComp},
+                                                                    {L::LevelComp2, &area.Sound_LevelComp2},
+                                                                    {L::LevelFail, &area.Sound_LevelFail},
+                                                                    {L::LevelFail2, &area.Sound_LevelFail2}};
+    const std::pair<L, rexo::Ref<rexo::AudioSource>*> shared[] = {
+        {L::Blast1, &area.Sound_Blast1},     {L::Blast2, &area.Sound_Blast2},
+        {L::Human, &area.Sound_Human},       {L::TankShoot, &area.Sound_tankShoot},
+        {L::TankMove, &area.Sound_tankmove}, {L::Button, &area.Sound_Button}};
+    for (const auto& [which, ref] : endSounds)
+        if (rexo::AudioSource* source = s.sounds[which].get()) *ref = &source->gameObject();
+    for (const auto& [which, ref] : shared) *ref = s.sounds[which];
 }
 
 PlayArea& AttachController(const LevelScene& s) {

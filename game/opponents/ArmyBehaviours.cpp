@@ -88,8 +88,7 @@ void AttachProjectiles(LevelScene& s) {
         auto& hub = s.bulletType->addComponent<BulletType>();
         hub.AllBullets = s.allBullets;
         hub.AllBullets_Ai = s.allBulletsAi;
-        for (const auto& [name, source] : s.sounds)
-            if (name == "Sound_Bullet") hub.Sound_Bullet = source;
+        hub.Sound_Bullet = s.sounds[LevelSound::Bullet];
     }
     for (const DinoBody& body : s.bodies)
         if (body.body) AddShootPoints(body);

@@ -11,6 +11,41 @@
 
 namespace game {
 
+// The level's shared sounds, each on an object of its own named as LevelSoundName gives.
+enum class LevelSound {
+    Blast1,
+    Blast2,
+    Human,
+    TankShoot,
+    TankMove,
+    Button,
+    TimeUp,
+    LevelComp,
+    LevelComp2,
+    LevelFail,
+    LevelFail2,
+    Bullet,
+    Count
+};
+
+inline constexpr std::array<const char*, static_cast<size_t>(LevelSound::Count)> kLevelSoundNames = {
+    "Sound_Blast1",     "Sound_Blast2",    "Sound_Human",      "Sound_tankShoot",
+    "Sound_tankmove",   "Sound_Button",    "Sound_TimeUp",     "Sound_LevelComp",
+    "Sound_LevelComp2", "Sound_LevelFail", "Sound_LevelFail2", "Sound_Bullet"};
+
+constexpr const char* LevelSoundName(LevelSound sound) {
+    return kLevelSoundNames[static_cast<size_t>(sound)];
+}
+
+// The sources by LevelSound.
+struct LevelSounds {
+    std::array<rexo::Ref<rexo::AudioSource>, static_cast<size_t>(LevelSound::Count)> sources;
+    rexo::Ref<rexo::AudioSource>& operator[](LevelSound s) { return sources[static_cast<size_t>(s)]; }
+    const rexo::Ref<rexo::AudioSource>& operator[](LevelSound s) const {
+        return sources[static_cast<size_t>(s)];
+    }
+};
+
 struct DinoShootPoint {
     ObjectRef point;       // carries the launcher; child of a cannon, at its muzzle
     ObjectRef fireEffect;  // muzzle flash
@@ -108,10 +143,7 @@ struct LevelScene {
     ObjectRef allBulletsAi;                      // 24 opponents' projectiles
     ObjectRef bulletType;                        // carries the projectile hub
     ObjectRef playArea, timer, taskObj, textUp;  // the level's controllers
-    // Shared sounds of the level (name -> source): "Sound_Blast1", "Sound_Blast2", "Sound_Human",
-    // "Sound_tankShoot", "Sound_tankmove", "Sound_Button", "Sound_TimeUp", "Sound_LevelComp",
-    // "Sound_LevelComp2", "Sound_LevelFail", "Sound_LevelFail2", "Sound_Bullet"
-    std::vector<std::pair<std::string, rexo::Ref<rexo::AudioSource>>> sounds;
+    LevelSounds sounds;
     std::vector<ObjectRef> buttons;
 };
 

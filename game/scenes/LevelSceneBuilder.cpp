@@ -176,20 +176,22 @@ void controllers(World& w, LevelScene& s) {
     s.taskObj = &ObjectAt(w, "TaskObj", nullptr, {});
     s.textUp = &ObjectAt(w, "Text_Up", nullptr, {});
     using rexo::Sound;
-    const std::pair<const char*, Sound> sounds[] = {
-        {"Sound_Blast1", Sound::Explosion},    {"Sound_Blast2", Sound::BigExplosion},
-        {"Sound_Human", Sound::HumanCry},      {"Sound_tankShoot", Sound::TankShot},
-        {"Sound_tankmove", Sound::TankEngine}, {"Sound_Button", Sound::ButtonClick},
-        {"Sound_TimeUp", Sound::TimeUp},       {"Sound_LevelComp", Sound::LevelComplete},
-        {"Sound_LevelComp2", Sound::Coins},    {"Sound_LevelFail", Sound::LevelFail},
-        {"Sound_LevelFail2", Sound::Roar},     {"Sound_Bullet", Sound::Gunfire},
+    using L = LevelSound;
+    const std::pair<L, Sound> sounds[] = {
+        {L::Blast1, Sound::Explosion},    {L::Blast2, Sound::BigExplosion},
+        {L::Human, Sound::HumanCry},      {L::TankShoot, Sound::TankShot},
+        {L::TankMove, Sound::TankEngine}, {L::Button, Sound::ButtonClick},
+        {L::TimeUp, Sound::TimeUp},       {L::LevelComp, Sound::LevelComplete},
+        {L::LevelComp2, Sound::Coins},    {L::LevelFail, Sound::LevelFail},
+        {L::LevelFail2, Sound::Roar},     {L::Bullet, Sound::Gunfire},
     };
+    static_assert(std::size(sounds) == static_cast<size_t>(L::Count));
     GameObject& holder = ObjectAt(w, "Sounds", nullptr, {});
-    for (const auto& [name, sound] : sounds) {
-        GameObject& go = ObjectAt(w, name, &holder.transform(), {});
+    for (const auto& [which, sound] : sounds) {
+        GameObject& go = ObjectAt(w, LevelSoundName(which), &holder.transform(), {});
         auto& src = go.addComponent<rexo::AudioSource>();
         src.setClip(rexo::soundClip(sound));
-        s.sounds.emplace_back(name, &src);
+        s.sounds[which] = &src;
     }
 }
 

@@ -153,7 +153,7 @@ void buildLevel(rexo::World&) {
     s.pointerCam = &makeObject("PointerCamera").addComponent<rexo::Camera>();
     buildInterface(b, *s.canvas);
     buildPages(b, *s.canvas);
-    s.sounds.emplace_back("Sound_Button", &makeObject("Sound_Button").addComponent<rexo::AudioSource>());
+    s.sounds[game::LevelSound::Button] = &makeObject("Sound_Button").addComponent<rexo::AudioSource>();
     AttachLevelFlow(s);
     buildDinosaur(s);
 }

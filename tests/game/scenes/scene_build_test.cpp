@@ -193,13 +193,12 @@ TEST_F(Scenes, LevelSceneHoldsFifteenBodiesWithTheirPlaces) {
         EXPECT_TRUE(b->gameObject().getComponent<rexo::Rigidbody>());
         EXPECT_TRUE(b->find("ExploPtcl") && b->find("BloodParticle"));
     }
-    std::set<std::string> sounds;
-    for (const auto& [name, source] : s.sounds) {
-        EXPECT_TRUE(source);
-        sounds.insert(name);
+    for (size_t i = 0; i < static_cast<size_t>(game::LevelSound::Count); ++i) {
+        const auto which = static_cast<game::LevelSound>(i);
+        ASSERT_TRUE(s.sounds[which]) << game::LevelSoundName(which);
+        EXPECT_EQ(s.sounds[which]->gameObject().name(), game::LevelSoundName(which));
+        EXPECT_TRUE(s.sounds[which]->clip());
     }
-    for (const char* n : {"Sound_Blast1", "Sound_Blast2", "Sound_Human", "Sound_Button", "Sound_LevelComp"})
-        EXPECT_TRUE(sounds.count(n)) << n;
     for (const MissionRow& r : s.hud.missionRows)
         EXPECT_EQ(r.text->transform().siblingIndex(), 1);  // second child
     for (const MissionRow& r : s.pages.previewRows)
