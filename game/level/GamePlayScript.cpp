@@ -72,6 +72,12 @@ constexpr ButtonRow kButtons[] = {
     {"legendMap_btn", [](GamePlayScript&, GameObject&) { GamePlayScript::dragBegin = true; }},
 };
 
+constexpr auto kButtonNames = [] {
+    std::array<std::string_view, std::size(kButtons)> names{};
+    for (size_t i = 0; i < names.size(); ++i) names[i] = kButtons[i].name;
+    return names;
+}();
+
 }  // namespace
 
 void GamePlayScript::Awake() {
@@ -120,6 +126,10 @@ void GamePlayScript::ZoomInOut() {
     const float fov = IsZoomed ? ZoomedFieldOfView : NormalFieldOfView;
     if (levelCamera) levelCamera->setFieldOfView(fov);
     if (pointerCam) pointerCam->setFieldOfView(fov);
+}
+
+std::span<const std::string_view> GamePlayScript::ButtonNames() {
+    return kButtonNames;
 }
 
 void GamePlayScript::ButtonClicks(GameObject& _obj) {

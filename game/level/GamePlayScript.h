@@ -2,6 +2,8 @@
 // The level interface: shows the mission preview at level start, fills the in-level mission rows, folds the
 // mission panel, zooms the level camera, and dispatches the level interface's buttons.
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -36,6 +38,8 @@ class GamePlayScript : public rexo::Behaviour {
     // Folds or unfolds the mission panel _refObj.
     void Mission_btn(rexo::GameObject& _refObj);
     void ZoomInOut();
+    // Every name ButtonClicks dispatches on; the level binds exactly these buttons to it.
+    static std::span<const std::string_view> ButtonNames();
     void ButtonClicks(rexo::GameObject& _obj);
     void StopDrag() { dragBegin = false; }
 

@@ -16,7 +16,7 @@ void LevelFailPage::OnEnable() {
 }
 
 void LevelFailPage::ButtonClicks(rexo::GameObject& button) {
-    if (button.name() == "Retrylevel" || button.name() == "Home") {
+    if (button.name() == RetryButton || button.name() == HomeButton) {
         ResultPageMoves::ButtonSound();
         ResultPageMoves::BackToCharacterSelection();
     }

@@ -45,18 +45,6 @@ void BindCall(const ObjectRef& button, T& target, Call call) {
     });
 }
 
-// Which handler each named button of these pages reports to.
-enum class Handler { Interface, Preview, Complete, Fail };
-constexpr std::pair<std::string_view, Handler> kButtons[] = {
-    {"closeBtn", Handler::Interface},      {"HelpcloseBtn", Handler::Interface},
-    {"PauseBtn", Handler::Interface},      {"closeBtnPause", Handler::Interface},
-    {"retryLevel", Handler::Interface},    {"Home_btn", Handler::Interface},
-    {"Moregames_btn", Handler::Interface}, {"legendMap_btn", Handler::Interface},
-    {"MissionContinue", Handler::Preview}, {"closehelp", Handler::Preview},
-    {"Nextlevel", Handler::Complete},      {"charaselect", Handler::Complete},
-    {"Retrylevel", Handler::Fail},         {"Home", Handler::Fail},
-};
-
 struct Flow {
     PlayArea& area;
     GamePlayScript& hud;
@@ -65,27 +53,19 @@ struct Flow {
     LevelFailPage& fail;
 };
 
+// Binds every button whose name page T dispatches on (T::ButtonNames) to that page's handler.
+template <class T, class Names>
+void BindPage(const LevelScene& s, T& page, const Names& names) {
+    for (const ObjectRef& button : s.buttons)
+        for (std::string_view name : names)
+            if (button && button->name() == name) Bind(button, page, &T::ButtonClicks);
+}
+
 void BindNamedButtons(const LevelScene& s, const Flow& f) {
-    for (const ObjectRef& button : s.buttons) {
-        if (!button) continue;
-        for (const auto& [name, handler] : kButtons) {
-            if (button->name() != name) continue;
-            switch (handler) {
-                case Handler::Interface:
-                    Bind(button, f.hud, &GamePlayScript::ButtonClicks);
-                    break;
-                case Handler::Preview:
-                    Bind(button, f.preview, &LevelMissionpage::ButtonClicks);
-                    break;
-                case Handler::Complete:
-                    Bind(button, f.complete, &Levelcompletepage::ButtonClicks);
-                    break;
-                case Handler::Fail:
-                    Bind(button, f.fail, &LevelFailPage::ButtonClicks);
-                    break;
-            }
-        }
-    }
+    BindPage(s, f.hud, GamePlayScript::ButtonNames());
+    BindPage(s, f.preview, LevelMissionpage::ButtonNames);
+    BindPage(s, f.complete, Levelcompletepage::ButtonNames);
+    BindPage(s, f.fail, LevelFailPage::ButtonNames);
 }
 
 void AssignSounds(const LevelScene& s, PlayArea& area) {

@@ -62,12 +62,12 @@ void LevelMissionpage::TasksinLevel(int ccl) {
 }
 
 void LevelMissionpage::ButtonClicks(rexo::GameObject& obj) {
-    if (obj.name() == "MissionContinue") {
+    if (obj.name() == ContinueButton) {
         gameStarted = true;
         SetParentActive(&obj, false);
         if (PlayArea* level = PlayArea::mYScript.get()) level->removeMissionOut();
     }
-    if (obj.name() == "closehelp") SetParentActive(&obj, false);
+    if (obj.name() == CloseHelpButton) SetParentActive(&obj, false);
 }
 
 }  // namespace game

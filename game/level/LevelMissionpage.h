@@ -3,6 +3,7 @@
 // button that starts play.
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -45,6 +46,10 @@ class LevelMissionpage : public rexo::Behaviour {
     // Fills the mission texts of level ccl and lays out the rows: a row without a text is removed.
     void TasksinLevel(int ccl);
     // "MissionContinue" starts play; "closehelp" hides the button's page.
+    static constexpr std::string_view ContinueButton = "MissionContinue";
+    static constexpr std::string_view CloseHelpButton = "closehelp";
+    // Every name ButtonClicks dispatches on; the level binds exactly these buttons to it.
+    static constexpr std::array<std::string_view, 2> ButtonNames{ContinueButton, CloseHelpButton};
     void ButtonClicks(rexo::GameObject& obj);
 
   protected:

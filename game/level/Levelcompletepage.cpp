@@ -62,7 +62,7 @@ void Levelcompletepage::updateRewardTxt() {
 
 void Levelcompletepage::ButtonClicks(rexo::GameObject& button) {
     rexo::log::info("result", button.name());
-    if (button.name() == "Nextlevel") {
+    if (button.name() == NextLevelButton) {
         if (CurrentLevel() < LastLevel) {
             ResultPageMoves::ButtonSound();
             ResultPageMoves::BackToCharacterSelection();
@@ -74,7 +74,7 @@ void Levelcompletepage::ButtonClicks(rexo::GameObject& button) {
             world().scenes().load(world().scenes().activeName());
         }
     }
-    if (button.name() == "charaselect") ResultPageMoves::BackToCharacterSelection();
+    if (button.name() == CharacterSelectButton) ResultPageMoves::BackToCharacterSelection();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // The level-complete page: flies its elements in, pays the level's coins (850 per level number plus half the
 // damage score) and leads back to the menu's dinosaur selection, or replays the last level.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -32,6 +34,10 @@ class Levelcompletepage : public rexo::Behaviour {
     void CheckCompleteStart();
     // Shows the stored coin balance.
     void updateRewardTxt();
+    static constexpr std::string_view NextLevelButton = "Nextlevel";
+    static constexpr std::string_view CharacterSelectButton = "charaselect";
+    // Every name ButtonClicks dispatches on; the level binds exactly these buttons to it.
+    static constexpr std::array<std::string_view, 2> ButtonNames{NextLevelButton, CharacterSelectButton};
     void ButtonClicks(rexo::GameObject& button);
 
     // Half the damage score, rounded to the nearest integer, halves to the even neighbour.

@@ -22,6 +22,10 @@
 #include "game/common/Layers.h"
 #include "game/common/contact_tags.h"
 #include "game/data/DinoCatalogue.h"
+#include "game/level/GamePlayScript.h"
+#include "game/level/LevelFailPage.h"
+#include "game/level/LevelMissionpage.h"
+#include "game/level/Levelcompletepage.h"
 #include "game/scenes/BootParts.h"
 #include "game/scenes/BootSceneBuilder.h"
 #include "game/scenes/CityBuilder.h"
@@ -77,6 +81,17 @@ TEST_F(Scenes, EveryDispatchedButtonNameExistsInItsScene) {
             ASSERT_FALSE(found.empty()) << c.scene << ": " << name;
             for (GameObject* b : found) EXPECT_TRUE(b->getComponent<rexo::Button>()) << name;
         }
+    }
+    // Every name a level page dispatches on is a button of the level scene.
+    std::vector<std::string_view> exported(game::GamePlayScript::ButtonNames().begin(),
+                                           game::GamePlayScript::ButtonNames().end());
+    for (const auto* names : {&game::LevelMissionpage::ButtonNames, &game::Levelcompletepage::ButtonNames,
+                              &game::LevelFailPage::ButtonNames})
+        exported.insert(exported.end(), names->begin(), names->end());
+    for (std::string_view name : exported) {
+        auto found = named(std::string(name));
+        ASSERT_FALSE(found.empty()) << "Ingame_BK: " << name;
+        for (GameObject* b : found) EXPECT_TRUE(b->getComponent<rexo::Button>()) << name;
     }
     struct Hides {
         const char* scene;
