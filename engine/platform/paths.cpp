@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/platform/settings.h"
+
 namespace rexo::paths {
 namespace fs = std::filesystem;
 namespace {
@@ -11,9 +13,10 @@ fs::path gExeDir;
 
 fs::path userDataDir() {
     if (!gUserDir.empty()) return gUserDir;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "rexopolis";
-    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "rexopolis";
-    return fs::current_path() / ".rexopolis";
+    const std::string folder = Settings::global().getString("app.data_folder", "rexo-app");
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / folder;
+    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / folder;
+    return fs::current_path() / ("." + folder);
 }
 
 void setUserDataDir(fs::path dir) {

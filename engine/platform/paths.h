@@ -6,7 +6,8 @@
 
 namespace rexo::paths {
 
-// $XDG_DATA_HOME/rexopolis, else ~/.local/share/rexopolis, unless set with setUserDataDir.
+// $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>, unless set with setUserDataDir; the folder is the
+// setting "app.data_folder".
 std::filesystem::path userDataDir();
 void setUserDataDir(std::filesystem::path dir);
 // The shipped data folder: $REXO_DATA_DIR, data/ beside the executable's parent, else the source tree's.

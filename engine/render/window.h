@@ -15,7 +15,7 @@ struct SDL_Window;
 namespace rexo {
 
 struct WindowOptions {
-    std::string title = "Rexopolis";
+    std::string title;  // the app gives its product name (setting "app.product_name")
     int width = 1280, height = 720;
     bool headless = false;
     bool fullScreen = false;
