@@ -247,3 +247,19 @@ TEST_F(AppRun, ADailyMomentADayOldOpensTheDailyGiftWhichStampsNow) {
     EXPECT_LT(after - written, 10'000'000) << "the daily gift opened and stamped now: " << text;
     EXPECT_GE(after - written, 0) << text;
 }
+
+// Every start plans the 14 reminders afresh in the data folder; --notifications lists them, soonest first.
+TEST_F(AppRun, EachStartPlansTheRemindersAndNotificationsListsThem) {
+    RunResult none = run("--notifications");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_NE(none.out.find("no reminders planned"), std::string::npos) << none.out;
+    for (int start = 0; start < 2; ++start)
+        ASSERT_EQ(run("--headless --frames 5", "SDL_VIDEODRIVER=dummy").status, 0);
+    RunResult listed = run("--notifications");
+    ASSERT_EQ(listed.status, 0);
+    int lines = 0;
+    for (char c : listed.out) lines += c == '\n';
+    EXPECT_EQ(lines, 14) << "the second start replaced the first series: " << listed.out;
+    EXPECT_NE(listed.out.find("Rexopolis: "), std::string::npos) << "title, then the message with its space";
+    EXPECT_TRUE(fs::exists(dir / "analytics"));
+}
