@@ -35,9 +35,9 @@
 #include "game/SceneRegistry.h"
 #include "game/bot/MissionBot.h"
 #include "game/bot/RampageBot.h"
+#include "game/menu/DirectLevelStart.h"
 #include "game/menu/MenuScript.h"
 #include "game/services/AdManager.h"
-#include "game/state/DirectLevelStart.h"
 
 namespace {
 
