@@ -48,6 +48,10 @@ constexpr float kMiniMapSize = 80;
 constexpr unsigned kMapWorld = rexo::layerBit(kLayerDefault) | rexo::layerBit(kLayerHouses) |
                                rexo::layerBit(kLayerTrees) | rexo::layerBit(kLayerVehicles) |
                                rexo::layerBit(kLayerKnocked);
+// Of those, the ones that stay put (the ground camera keeps their picture) and the ones that move.
+constexpr unsigned kMapStill =
+    rexo::layerBit(kLayerDefault) | rexo::layerBit(kLayerHouses) | rexo::layerBit(kLayerTrees);
+constexpr unsigned kMapMoving = kMapWorld & ~kMapStill;
 
 void dinosaur(World& w, LevelScene& s) {
     GameObject& ctrl = ObjectAt(w, "DinoController", nullptr, {}, kLayerPlayer);
@@ -122,11 +126,13 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
     auto map = rexo::Texture::renderTarget(kMapSize, kMapSize);
     GameObject& mapCam = ObjectAt(w, "MinmapCam", &s.dinoController->transform(), {0, kMapHeight, 0});
     mapCam.transform().setLocalEulerAngles({90, 0, 0});
-    auto& ground = orthoCamera(mapCam, map, kMapWorld, -20);
+    auto& ground = orthoCamera(mapCam, map, kMapStill, -20);
     ground.setClearFlags(rexo::Camera::Clear::SolidColor);
+    ground.setCachesPicture(true);  // streets and houses: only the icons above them move every frame
     ground.setBackgroundColor(palette::kGrass);
     GameObject& icons = ObjectAt(w, "MinmapIcons", &mapCam.transform(), {});
-    orthoCamera(icons, map, rexo::layerBit(kLayerMiniMap), -19).setClearFlags(rexo::Camera::Clear::DepthOnly);
+    orthoCamera(icons, map, kMapMoving | rexo::layerBit(kLayerMiniMap), -19)
+        .setClearFlags(rexo::Camera::Clear::DepthOnly);
     s.miniMapCam = &mapCam;
     s.bigMapView = &mapCam;
     // Reference cameras: their culling masks are the large map's and the minimap's layer sets.
