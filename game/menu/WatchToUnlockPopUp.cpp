@@ -1,7 +1,9 @@
 #include "game/menu/WatchToUnlockPopUp.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/platform/log.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
 #include "engine/tween/tweens.h"
 #include "game/menu/RewardMoves.h"
@@ -18,6 +20,14 @@ void WatchToUnlockPopUp::Awake() {
     instance = this;
     IsShowUnlockedPop = false;
     RewardPopUp::Awake();
+}
+
+void WatchToUnlockPopUp::OnEnable() {
+    sceneLoaded_ = world().scenes().subscribeLoaded([this](int) { IsShowUnlockedPop = false; });
+}
+
+void WatchToUnlockPopUp::OnDisable() {
+    world().scenes().unsubscribeLoaded(sceneLoaded_);
 }
 
 bool WatchToUnlockPopUp::IsUnlocked(int32_t number) {

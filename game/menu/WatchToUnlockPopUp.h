@@ -40,9 +40,14 @@ class WatchToUnlockPopUp : public RewardPopUp {
 
   protected:
     void Awake() override;
+    // The popup outlives scenes, so a scene made anew (where the popup would be made again) clears the
+    // success view.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void showItem();
+    int sceneLoaded_ = 0;
 };
 
 }  // namespace game

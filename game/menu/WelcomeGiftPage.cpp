@@ -1,8 +1,11 @@
 #include "game/menu/WelcomeGiftPage.h"
 
+#include <string>
 #include "engine/platform/log.h"
 #include "engine/store/kv_store.h"
+
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/menu/RewardMoves.h"
 #include "game/services/AdManager.h"
 #include "game/state/CallbacksController.h"
@@ -27,6 +30,9 @@ void WelcomeGiftPage::Open() {
     rexo::log::info("rewards", "----------- welcomegift open");
     Show();
     offer_.begin();
+    const AdManager* ads = AdManager::instance.get();
+    if (Desc)
+        Desc->text = "A welcome gift of " + std::to_string(ads ? ads->WelcomeGiftReward : 0) + " coins!";
     rewards::SlideIn(PopUp.get(), {0, 0, 0}, {0, 1000, 0});
 }
 

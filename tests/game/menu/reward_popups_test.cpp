@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "game/menu/CoinsAddedPopUp.h"
 #include "game/menu/GiftBoxPopUp.h"
@@ -168,6 +169,15 @@ TEST(WatchToUnlock, AVideoUnlocksAndGrantsTheItemThenTheSuccessViewStays) {
     EXPECT_FALSE(r.itemCamera.activeSelf());
     popup.Open();
     EXPECT_TRUE(popup.CongratulationsPop->activeSelf());
+    popup.Close();
+
+    r.service.markSurvivesSceneChange();
+    r.w->scenes().addScene("Next", [](rexo::World&) {});
+    r.w->scenes().load("Next");
+    r.w.step(2);
+    popup.Open();
+    EXPECT_TRUE(popup.WatchTounlockPop->activeSelf()) << "a new scene offers the next item again";
+    EXPECT_EQ(popup.SelectedUpgradeIndex, 1);
 }
 
 TEST(WatchToUnlock, OpensNothingWhenEverythingIsUnlocked) {
