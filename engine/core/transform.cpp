@@ -26,10 +26,6 @@ void Transform::refresh() const {
     dirty_ = false;
 }
 
-uint64_t Transform::changeStamp() const {
-    return stamp_;
-}
-
 const Mat4& Transform::localToWorld() const {
     refresh();
     return world_;

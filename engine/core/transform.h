@@ -66,7 +66,7 @@ class Transform final : public Component {
     void setAsFirstSibling() { setSiblingIndex(0); }
 
     // Counts changes of the world pose (own or inherited); lets other systems notice moves cheaply.
-    uint64_t changeStamp() const;
+    uint64_t changeStamp() const { return stamp_; }
     // The newest stamp of any transform: unchanged while nothing anywhere moved.
     static uint64_t latestStamp() { return nextStamp_; }
 

@@ -18,7 +18,12 @@ void TanksAi::Update() {
     if (IsBlasted) return;
     aimPivot();
     if (Istanker || IsRocketLauncher) turnGun();
-    if (HasGun) look();
+}
+
+// The muzzle ray of the frame, after every unit has aimed: the rays of all units then see one synchronised
+// physics world.
+void TanksAi::LateUpdate() {
+    if (CanFollow && !IsBlasted && HasGun) look();
 }
 
 void TanksAi::startRules() {

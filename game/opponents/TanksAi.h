@@ -36,6 +36,7 @@ class TanksAi : public ArmouredUnit {
 
   protected:
     void Update() override;
+    void LateUpdate() override;
     void blasted() override;
 
   private:
