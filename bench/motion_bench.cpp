@@ -5,9 +5,9 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/gaits.h"
 #include "engine/audio/mixer.h"
-#include "engine/audio/sounds.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "game/art/Sounds.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ BENCHMARK(BM_StepTweens)->Unit(benchmark::kMicrosecond);
 
 void BM_MixVoices(benchmark::State& state) {
     Mixer mixer;
-    for (int i = 0; i < 32; ++i) mixer.play(soundClip(Sound::TankEngine), 0.5f, true);
+    for (int i = 0; i < 32; ++i) mixer.play(game::soundClip(game::Sound::TankEngine), 0.5f, true);
     std::vector<float> buffer(512);
     for (auto _ : state) {
         mixer.mix(buffer.data(), buffer.size());

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sounds.h"
 #include "engine/core/world.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/rigidbody.h"
@@ -20,6 +19,7 @@
 #include "game/art/Effects.h"
 #include "game/art/MeshCache.h"
 #include "game/art/Palette.h"
+#include "game/art/Sounds.h"
 #include "game/city/CityLayout.h"
 #include "game/common/CityTags.h"
 #include "game/common/Layers.h"
@@ -76,7 +76,7 @@ void dinosaur(World& w, LevelScene& s) {
     }));
     s.dinoArrow = &arrow;
     GameObject& foot = ObjectAt(w, "Sound_FootStep", &ctrl.transform(), {}, kLayerPlayer);
-    foot.addComponent<rexo::AudioSource>().setClip(rexo::soundClip(rexo::Sound::Stomp));
+    foot.addComponent<rexo::AudioSource>().setClip(game::soundClip(game::Sound::Stomp));
     s.footStep = &foot;
     GameObject& line = ObjectAt(w, "RouteLine", nullptr, {});
     s.routeLine = &line.addComponent<rexo::LineRenderer>();
@@ -181,7 +181,7 @@ void controllers(World& w, LevelScene& s) {
     s.timer = &ObjectAt(w, "GameTimer", nullptr, {});
     s.taskObj = &ObjectAt(w, "TaskObj", nullptr, {});
     s.textUp = &ObjectAt(w, "Text_Up", nullptr, {});
-    using rexo::Sound;
+    using game::Sound;
     using L = LevelSound;
     const std::pair<L, Sound> sounds[] = {
         {L::Blast1, Sound::Explosion},    {L::Blast2, Sound::BigExplosion},
@@ -196,7 +196,7 @@ void controllers(World& w, LevelScene& s) {
     for (const auto& [which, sound] : sounds) {
         GameObject& go = ObjectAt(w, LevelSoundName(which), &holder.transform(), {});
         auto& src = go.addComponent<rexo::AudioSource>();
-        src.setClip(rexo::soundClip(sound));
+        src.setClip(game::soundClip(sound));
         s.sounds[which] = &src;
     }
 }

@@ -4,7 +4,6 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sounds.h"
 #include "engine/core/world.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/render/camera.h"
@@ -16,6 +15,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Props.h"
 #include "game/art/Shapes.h"
+#include "game/art/Sounds.h"
 #include "game/common/Layers.h"
 #include "game/data/DinoCatalogue.h"
 #include "game/data/LevelTable.h"
@@ -319,7 +319,7 @@ MenuScene BuildMenuScene(World& w) {
     cameras(w, m);
     m.menuManager = &ObjectAt(w, "MenuManager", nullptr, {});
     m.mbtnSound = &m.menuManager->addComponent<rexo::AudioSource>();
-    m.mbtnSound->setClip(rexo::soundClip(rexo::Sound::ButtonClick));
+    m.mbtnSound->setClip(game::soundClip(game::Sound::ButtonClick));
     GameObject& canvas = rexo::ui::canvas("MenuCanvas", 10);
     canvas.setLayer(kLayerUi);
     m.canvas = &canvas;

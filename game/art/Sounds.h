@@ -3,7 +3,7 @@
 // and then shared: every source that plays a sound plays the same samples.
 #include "engine/audio/audio_clip.h"
 
-namespace rexo {
+namespace game {
 
 enum class Sound {
     Stomp,     // a giant footfall
@@ -25,6 +25,6 @@ enum class Sound {
 
 inline constexpr int kSoundCount = static_cast<int>(Sound::TimeUp) + 1;
 
-AudioClipPtr soundClip(Sound sound);
+rexo::AudioClipPtr soundClip(Sound sound);
 
-}  // namespace rexo
+}  // namespace game

@@ -1,12 +1,13 @@
-#include "engine/audio/sounds.h"
+#include "game/art/Sounds.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-namespace rexo {
+namespace game {
 namespace {
+using rexo::AudioClipPtr;
 
 TEST(Sounds, EverySoundIsMadeAudibleBoundedAndNamed) {
     std::set<std::string> names;
@@ -43,4 +44,4 @@ TEST(Sounds, TankEngineLoopsWithoutASeam) {
 }
 
 }  // namespace
-}  // namespace rexo
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "engine/audio/sounds.h"
+#include "game/art/Sounds.h"
 
 #include <array>
 #include <cmath>
@@ -6,8 +6,13 @@
 #include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
-namespace rexo {
+namespace game {
 namespace {
+
+using rexo::AudioClip;
+using rexo::AudioClipPtr;
+namespace mathf = rexo::mathf;
+namespace synth = rexo::synth;
 
 using namespace synth;
 
@@ -330,4 +335,4 @@ AudioClipPtr soundClip(Sound sound) {
     return clips[static_cast<int>(sound)];
 }
 
-}  // namespace rexo
+}  // namespace game
