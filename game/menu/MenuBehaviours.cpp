@@ -134,7 +134,10 @@ void AttachMotions(MenuScene& m) {
         grow.IsAnimOncePerSceneActive = true;
         grow.AnimDelay = 0.7f;
     }
-    if (const ObjectRef& buy = m.dinos.clickButtons[2]) buy->addComponent<LoopScaleTweenAnim>()._xx = 1.06f;
+    // The price tag's coin pulses; the tag itself flies in with the page, which a pulse would stop.
+    if (const ObjectRef& tag = m.dinos.clickButtons[4])
+        if (rexo::Transform* coin = tag->transform().find("Coin"))
+            coin->gameObject().addComponent<LoopScaleTweenAnim>();
 }
 
 void AttachMenu(MenuScene& m) {

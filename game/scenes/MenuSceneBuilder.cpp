@@ -172,7 +172,7 @@ class Pages {
         MenuDinoPage& p = m_.dinos;
         rexo::Transform& t = open(p.page, "Upgrade_Ui", false);
         TextRef title =
-            ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -56}, {640, 70}), "CHOOSE YOUR DINOSAUR", 44);
+            ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -56}, {560, 64}), "CHOOSE YOUR DINOSAUR", 38);
         p.coinsTxt = coins(t);
         ObjectRef back =
             buttons_.round(t, "Back_btn", ui::At({0, 1}, {60, -56}, {90, 90}), "icon_back", kBlue);
@@ -186,10 +186,12 @@ class Pages {
             buttons_.wide(t, "DinoBuy", ui::At({0.5f, 0}, {0, 80}, {320, 96}), "BUY", "icon_coin");
         ObjectRef play = buttons_.wide(t, "DinoPlay", ui::At({0.5f, 0}, {0, 80}, {320, 96}), "SELECT",
                                        "icon_play", kGreen);
+        // Shown with the buy button: the lock and the price.
         GameObject& tag =
-            ui::Panel(t, "PriceTag", ui::At({0.5f, 0}, {300, 80}, {220, 70}), {0.1f, 0.08f, 0.12f, 0.8f});
-        ui::Icon(tag.transform(), "Coin", ui::At({0, 0.5f}, {36, 0}, {48, 48}), "icon_coin");
-        p.dinoPriceTxt = ui::Label(tag.transform(), "DinoPrice_txt", Place::fill({70, 0}, {12, 0}), "0", 34,
+            ui::Panel(t, "PriceTag", ui::At({0.5f, 0}, {320, 80}, {250, 70}), {0.1f, 0.08f, 0.12f, 0.8f});
+        ui::Icon(tag.transform(), "Lock", ui::At({0, 0.5f}, {32, 0}, {44, 44}), "icon_lock");
+        ui::Icon(tag.transform(), "Coin", ui::At({0, 0.5f}, {84, 0}, {44, 44}), "icon_coin");
+        p.dinoPriceTxt = ui::Label(tag.transform(), "DinoPrice_txt", Place::fill({112, 0}, {10, 0}), "0", 34,
                                    FontStyle::Bold, TextAlign::MiddleLeft, palette::kUiCoin);
         p.clickButtons = {prev, next, buy, play, &tag};
         for (const DinoDefinition& d : DinoCatalogue::Get().dinos()) {
@@ -316,11 +318,11 @@ class Pages {
         p.panel = &panel;
         rexo::Transform& pt = panel.transform();
         ui::Title(pt, "Title", ui::At({0.5f, 1}, {0, -60}, {560, 80}), "SETTINGS");
-        // A switch: a button whose caption names its state.
+        // A switch: a button whose label names its state.
         auto toggle = [&](const char* name, float y, const char* icon, const char* caption) {
-            ObjectRef b = buttons_.wide(pt, name, Place::centre({0, y}, {440, 84}), "", icon, kBlue);
-            return std::pair{b, ui::Label(b->transform(), "mytxt", Place::fill({90, 0}, {16, 0}), caption, 32,
-                                          FontStyle::Bold, TextAlign::MiddleLeft)};
+            ObjectRef b = buttons_.wide(pt, name, Place::centre({0, y}, {440, 84}), caption, icon, kBlue);
+            rexo::Transform* label = b->transform().find("Text");
+            return std::pair{b, TextRef(label ? label->gameObject().getComponent<rexo::Text>() : nullptr)};
         };
         std::tie(p.soundToggle, p.soundCaption) = toggle("SoundBtn", 90, "icon_sound", "Sound on");
         p.qualityCaption = toggle("QualityBtn", -10, "icon_star", "Quality").second;
