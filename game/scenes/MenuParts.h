@@ -84,7 +84,7 @@ struct MenuScene {
     MenuLevelPage levels;
     MenuSettingsPage settings;
     std::vector<MenuLevelEntry> levelTable;  // level 1 first
-    std::vector<TextRef> textTotalCoins;  // every coin display; each object is named "coinns"
+    std::vector<TextRef> textTotalCoins;     // every coin display; each object is named "coinns"
     rexo::Ref<rexo::AudioSource> mbtnSound;
     // Every button of the scene (their handler is the menu's button dispatch).
     std::vector<ObjectRef> buttons;

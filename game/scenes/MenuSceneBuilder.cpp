@@ -309,6 +309,9 @@ class Pages {
         p.scrollMax = 0;
         p.scrollMin = p.scrollMax - std::max(0.0f, contentW - visible);
         p.listCoinsTxt = p.coinsTxt;
+        // Over the strip's right end: starts the pager's level too, leaving the page behind.
+        buttons_.wide(page, "charaselect", ui::At({1, 0}, {-125, 16 + kStripH + 34}, {190, 54}), "START",
+                      "icon_play", kGreen);
     }
 
     void settings() {

@@ -15,7 +15,7 @@
 #include "support/test_world.h"
 
 // A new player's first run on the game's own scenes: the loading screen, the menu after 3 s, and its play
-// button leading through "Loading" into the first level.
+// button, the showroom's select and the pager's play leading through "Loading" into the first level.
 TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     rexo::testing::TestWorld w;
     game::RegisterScenes(*w);
@@ -38,10 +38,13 @@ TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     EXPECT_TRUE(game::RatePage::instance->gameObject().activeSelf());
     game::RatePage::instance->Close();
 
-    rexo::GameObject* play = rexo::GameObject::find("MenuPlay");
-    ASSERT_TRUE(play && play->getComponent<rexo::Button>());
-    play->getComponent<rexo::Button>()->click();
-    w.runFor(2.0f);
+    for (const char* name : {"MenuPlay", "DinoPlay", "LevelPlay"}) {
+        rexo::GameObject* button = rexo::GameObject::find(name);
+        ASSERT_TRUE(button && button->getComponent<rexo::Button>()) << name;
+        button->getComponent<rexo::Button>()->click();
+        w.runFor(0.8f);  // past the menu's click guard
+    }
+    w.runFor(1.2f);
     EXPECT_EQ(w->scenes().activeName(), "Ingame_BK");
     EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 1);
     // A level has the exit popup and the result popups, but no menu advertisement.

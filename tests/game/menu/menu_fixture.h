@@ -9,7 +9,8 @@
 #include "game/menu/LevelSelectionPage.h"
 #include "game/menu/MenuScript.h"
 #include "game/menu/Sound_RS.h"
-#include "game/scenes/SceneHooks.h"
+#include "game/scenes/MenuParts.h"
+#include "game/scenes/SceneHook.h"
 #include "game/state/Loading_RS.h"
 #include "tests/game/scenes/scene_fixture.h"
 
@@ -19,7 +20,7 @@ class MenuTest : public SceneTest {
   public:
     MenuTest() {
         static bool hooked = false;
-        if (!hooked) Hooks().menu.add([](MenuScene& m) { parts() = m; });
+        if (!hooked) Hook<MenuScene>().add([](MenuScene& m) { parts() = m; });
         hooked = true;
         MenuScript::ComingForLevels = false;
         Sound_RS::Sound = false;
