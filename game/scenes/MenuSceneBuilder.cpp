@@ -19,6 +19,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Props.h"
 #include "game/art/Shapes.h"
+#include "game/art/ShutterPicture.h"
 #include "game/common/Layers.h"
 #include "game/data/DinoCatalogue.h"
 #include "game/data/LevelTable.h"
@@ -334,11 +335,10 @@ class Pages {
     }
 
     void shutter() {
-        m_.shutter = &eui::image(root_, "Shuuter", Place::fill(),
-                                 {.color = palette::kUiPanel,
-                                  .fill = rexo::FillMethod::Vertical,
-                                  .fillAmount = 1,
-                                  .catchesPointers = false});
+        m_.shutter =
+            &eui::image(root_, "Shuuter", Place::fill(),
+                        {.fill = rexo::FillMethod::Vertical, .fillAmount = 1, .catchesPointers = false});
+        m_.shutter->sprite = art::ShutterPicture();
     }
 
     std::vector<ObjectRef> takeButtons() { return std::move(buttons_.all()); }

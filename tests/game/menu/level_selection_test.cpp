@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/menu/LevelScroll.h"
 #include "game/menu/LevelSelectionHandler.h"
+#include "game/menu/Upgrade_Scroll.h"
 #include "tests/game/menu/menu_fixture.h"
 
 namespace game {
@@ -101,32 +102,57 @@ TEST_F(LevelSelectionTest, OnlyTheNewestUnlockedEntryPreviewsItsMissions) {
     }
 }
 
-// A scroller's own fixture: a dragged object, no touch, the switch on.
-TEST(LevelScrollGlide, DiesAwayByAQuarterEachFrameAndEasesBackWithinItsLimits) {
+// A scroller's own fixture: a dragged object, no touch, the switch on. The level scrollers glide on by 0.75 a
+// frame along x, the dinosaur page's by 0.9 along y.
+template <class Scroller>
+void ExpectGlide(float glide, bool Scroller::*onSwitch, int axis) {
+    rexo::testing::TestWorld w;
+    rexo::GameObject& holder = w.make("scroller");
+    rexo::GameObject& content = w.make("content", &holder.transform());
+    auto& s = holder.addComponent<Scroller>();
+    s.DragableObj = &content;
+    s.SpeedScroll = 100;
+    s.Maxlimit = axis ? 1000 : -1000;  // the level scrollers' Maxlimit is their lower bound
+    s.Minlimit = axis ? -1000 : 1000;
+    s.*onSwitch = true;
+    s.Offset = 0.01f;
+    auto at = [&] {
+        return axis ? content.transform().localPosition().y : content.transform().localPosition().x;
+    };
+    float moved = 0, offset = 0.01f;
+    for (int frame = 0; frame < 3; ++frame) {
+        w.step();
+        offset *= glide;
+        moved += offset * 100;
+        EXPECT_NEAR(s.Offset, offset, 1e-7f) << frame;
+        EXPECT_NEAR(at(), moved, 1e-4f) << frame;
+    }
+    s.*onSwitch = false;
+    w.step(5);
+    EXPECT_NEAR(at(), moved, 1e-4f) << "switched off it holds still";
+}
+
+TEST(DragScrollers, GlideDiesAwayFrameByFrame) {
+    ExpectGlide<LevelScroll>(0.75f, &LevelScroll::Is_LevelSel, 0);
+    ExpectGlide<LevelScroll2>(0.75f, &LevelScroll2::Is_LevelSel2, 0);
+    ExpectGlide<Upgrade_Scroll>(0.9f, &Upgrade_Scroll::Is_UpgradePage, 1);
+}
+
+TEST(DragScrollers, EaseBackWithinTheirLimitsByAFifthOfTheWayAFrame) {
     rexo::testing::TestWorld w;
     rexo::GameObject& strip = w.make("strip");
     rexo::GameObject& content = w.make("content", &strip.transform());
     auto& s = strip.addComponent<LevelScroll>();
     s.DragableObj = &content;
-    s.SpeedScroll = 100;
     s.Maxlimit = -1000;
-    s.Minlimit = 1000;
+    s.Minlimit = 0;
     s.Is_LevelSel = true;
-    s.Offset = 0.01f;
-    float x = 0;
-    for (float glide : {0.0075f, 0.005625f, 0.00421875f}) {
+    const struct { float from, to; } cases[] = {{200, 160}, {-1200, -1160}, {-500, -500}};
+    for (const auto& c : cases) {
+        content.transform().setLocalPosition({c.from, 0, 0});
         w.step();
-        x += glide * 100;
-        EXPECT_NEAR(s.Offset, glide, 1e-7f);
-        EXPECT_NEAR(content.transform().localPosition().x, x, 1e-4f);
+        EXPECT_NEAR(content.transform().localPosition().x, c.to, 1e-3f) << c.from;
     }
-    content.transform().setLocalPosition({1200, 0, 0});
-    s.Offset = 0;
-    w.step();
-    EXPECT_NEAR(content.transform().localPosition().x, 1200 - 200 * 0.2f, 1e-3f) << "a fifth of the way back";
-    s.Is_LevelSel = false;
-    w.step(10);
-    EXPECT_NEAR(content.transform().localPosition().x, 1160, 1e-3f) << "switched off it holds still";
 }
 
 }  // namespace

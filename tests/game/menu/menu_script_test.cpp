@@ -2,6 +2,8 @@
 // the level start with its hand-over, the showroom timing and the settings.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/settings.h"
@@ -10,6 +12,7 @@
 #include "engine/render/quality.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/menu/UpgardePage.h"
 #include "game/state/MyGameprefs.h"
 #include "tests/game/menu/menu_fixture.h"
@@ -136,6 +139,28 @@ TEST_F(MenuScriptTest, EscapeIsTheBackButtonOfThePageOnTop) {
     in.post(rexo::InputEvent::keyDown(rexo::Key::Escape));
     w.runFor(0.75f);
     EXPECT_TRUE(shown(m.Menu_Ui)) << "the main page has no back button";
+}
+
+TEST_F(MenuScriptTest, KeyboardFocusReachesTheButtonsOfThePageOnTop) {
+    w->subsystem<rexo::UiSystem>();
+    MenuScript& m = open();
+    w.runFor(2);  // the entry animation has landed
+    rexo::Input& in = rexo::Input::current();
+    auto key = [&](rexo::Key k) {
+        in.post(rexo::InputEvent::keyDown(k));
+        in.post(rexo::InputEvent::keyUp(k));
+        w.step();
+    };
+    std::set<std::string> reached;
+    for (int i = 0; i < 6; ++i) {
+        key(rexo::Key::Tab);
+        if (rexo::Button* b = rexo::UiSystem::current().focused()) reached.insert(b->gameObject().name());
+    }
+    EXPECT_EQ(reached, (std::set<std::string>{"MenuPlay", "ls_selection", "set_btn", "rateBtn"}));
+    while (rexo::UiSystem::current().focused()->gameObject().name() != "MenuPlay") key(rexo::Key::Tab);
+    key(rexo::Key::Return);
+    w.runFor(0.75f);
+    EXPECT_TRUE(shown(m.Upgrade_Ui)) << "Return presses the focused button";
 }
 
 TEST_F(MenuScriptTest, BackWithAnEmptyHistoryLandsOnTheMainPage) {
