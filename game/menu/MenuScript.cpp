@@ -85,21 +85,24 @@ void MenuScript::Start() {
 
 void MenuScript::Update() {
     UpdateCoins();
-    if (rexo::Input::current().backPressed()) pressBackOfTopPage();
+    rexo::Input& input = rexo::Input::current();
+    if (input.backPressed() && !input.backClaimed() && pressBackOfTopPage()) input.claimBack();
 }
 
-// Escape (or the pad's Back) presses the back button of the page on top, when it has one.
-void MenuScript::pressBackOfTopPage() {
-    for (auto page : {Settings_Ui, LevelSelection_Ui, Upgrade_Ui}) {
+// Escape (or the pad's Back) presses the back button of the page on top, when it has one; the main page
+// leaves the press to the exit popup.
+bool MenuScript::pressBackOfTopPage() {
+    for (const auto& page : {Settings_Ui, LevelSelection_Ui, Upgrade_Ui}) {
         if (!page || !page->activeInHierarchy()) continue;
         for (rexo::Transform* child : page->transform().children()) {
             GameObject& go = child->gameObject();
             if (go.name() != "Back_btn" || !go.activeSelf()) continue;
             if (auto* b = go.getComponent<rexo::Button>()) b->click();
-            return;
+            return true;
         }
-        return;
+        return false;
     }
+    return false;
 }
 
 // ---- Shutter ----

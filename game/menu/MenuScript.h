@@ -128,7 +128,7 @@ class MenuScript : public rexo::Behaviour {
     void switchQuality();
     void switchFullScreen();
     void showSettings();
-    void pressBackOfTopPage();
+    bool pressBackOfTopPage();
 };
 
 }  // namespace game

@@ -133,6 +133,8 @@ TEST_F(MenuScriptTest, EscapeIsTheBackButtonOfThePageOnTop) {
     rexo::Input& in = rexo::Input::current();
     in.post(rexo::InputEvent::keyDown(rexo::Key::Escape));
     in.post(rexo::InputEvent::keyUp(rexo::Key::Escape));
+    w.step();
+    EXPECT_TRUE(in.backClaimed()) << "the exit popup leaves a used press alone";
     w.runFor(0.75f);
     EXPECT_FALSE(shown(m.Settings_Ui));
     EXPECT_TRUE(shown(m.Menu_Ui));
