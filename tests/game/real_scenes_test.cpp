@@ -49,6 +49,7 @@ TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     rate->getComponent<rexo::Button>()->click();
     EXPECT_TRUE(game::RatePage::instance->gameObject().activeSelf());
     game::RatePage::instance->Close();
+    w.runFor(0.8f);  // the rate button's click closed the menu's click guard for 0.7 s
 
     PlayThroughTheMenu(w);
     w.runFor(1.2f);
