@@ -15,8 +15,6 @@
 #include <string>
 
 #include "engine/store/sqlite_store.h"
-}
-
 #include "game/data/DinoCatalogue.h"
 
 namespace fs = std::filesystem;
@@ -267,7 +265,8 @@ TEST_F(AppRun, EachStartPlansTheRemindersAndNotificationsListsThem) {
     EXPECT_TRUE(fs::exists(dir / "analytics"));
 }
 
-// The shipped example script walks the menu as a player would, from a fresh store given 5,000 coins.
+// The shipped example script walks the menu as a player would, from a fresh store given 5,000 coins: it takes
+// the first start's welcome gift of 500 coins, then buys and selects dinosaur 1 and starts level 1.
 TEST_F(AppRun, ExampleInputScriptBuysSelectsAndStartsALevel) {
     { rexo::SqliteStore(dir / "progress.db").setInt("coins", 5000); }
     const fs::path script = fs::path(REXO_SOURCE_DIR) / "data" / "input" / "buy_and_play.txt";
@@ -277,7 +276,8 @@ TEST_F(AppRun, ExampleInputScriptBuysSelectsAndStartsALevel) {
     rexo::SqliteStore store(dir / "progress.db");
     EXPECT_EQ(store.getString("dino1"), "true");
     EXPECT_EQ(store.getInt("SelectedDinoG", -1), 1);
-    EXPECT_EQ(store.getInt("coins"), 5000 - game::DinoCatalogue::Get().dino(1).price);
+    EXPECT_EQ(store.getInt("WelcomeGiftClaimed"), 1);
+    EXPECT_EQ(store.getInt("coins"), 5000 + 500 - game::DinoCatalogue::Get().dino(1).price);
     EXPECT_EQ(store.getInt("CurrentThemeLevelC"), 1);
 }
 
