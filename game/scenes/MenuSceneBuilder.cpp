@@ -149,8 +149,9 @@ class Pages {
     void main() {
         MenuMainPage& p = m_.main;
         rexo::Transform& t = open(p.page, "Menu_Ui", false);
-        TextRef title = ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -110}, {900, 130}), "REXOPOLIS", 120);
-        TextRef tag = ui::Label(t, "Tagline", ui::At({0.5f, 1}, {0, -200}, {800, 44}),
+        // Below the coin counter's height, so the two stay apart on a 4:3 screen too.
+        TextRef title = ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -140}, {760, 110}), "REXOPOLIS", 100);
+        TextRef tag = ui::Label(t, "Tagline", ui::At({0.5f, 1}, {0, -222}, {800, 44}),
                                 "Stomp the city. Beat the army.", 32);
         p.coinsTxt = coins(t);
         ObjectRef play = buttons_.wide(t, "MenuPlay", ui::At({0.5f, 0}, {0, 200}, {360, 110}), "PLAY",
@@ -294,8 +295,8 @@ class Pages {
             std::array<TextRef, 4> targets;
             for (int k = 0; k < 4; ++k) {
                 GameObject& row = eui::element(et, "Target" + std::to_string(k + 1),
-                                               ui::At({0.5f, 1}, {0, -52 - 22.0f * k}, {150, 22}));
-                targets[static_cast<size_t>(k)] = ui::Label(row.transform(), "Text", Place::fill(), "", 16);
+                                               ui::At({0.5f, 1}, {0, -44 - 19.0f * k}, {150, 19}));
+                targets[static_cast<size_t>(k)] = ui::Label(row.transform(), "Text", Place::fill(), "", 14);
             }
             p.entries.emplace_back(&entry.gameObject());
             p.textRewards.push_back(reward);
@@ -318,7 +319,7 @@ class Pages {
     void settings() {
         MenuSettingsPage& p = m_.settings;
         rexo::Transform& page = open(p.page, "Settings_Ui", true);
-        GameObject& panel = ui::Panel(page, "Panel", Place::centre({0, 20}, {620, 520}));
+        GameObject& panel = ui::Panel(page, "Panel", Place::centre({0, 40}, {620, 450}));
         p.panel = &panel;
         rexo::Transform& pt = panel.transform();
         ui::Title(pt, "Title", ui::At({0.5f, 1}, {0, -60}, {560, 80}), "SETTINGS");
@@ -328,10 +329,10 @@ class Pages {
             rexo::Transform* label = b->transform().find("Text");
             return std::pair{b, TextRef(label ? label->gameObject().getComponent<rexo::Text>() : nullptr)};
         };
-        std::tie(p.soundToggle, p.soundCaption) = toggle("SoundBtn", 90, "icon_sound", "Sound on");
-        p.qualityCaption = toggle("QualityBtn", -10, "icon_star", "Quality").second;
-        p.fullScreenCaption = toggle("FullScreenBtn", -110, "icon_play", "Full screen").second;
-        buttons_.wide(page, "Back_btn", Place::centre({0, -290}, {260, 80}), "BACK", "icon_back", kGreen);
+        std::tie(p.soundToggle, p.soundCaption) = toggle("SoundBtn", 70, "icon_sound", "Sound on");
+        p.qualityCaption = toggle("QualityBtn", -30, "icon_star", "Quality").second;
+        p.fullScreenCaption = toggle("FullScreenBtn", -130, "icon_play", "Full screen").second;
+        buttons_.wide(page, "Back_btn", Place::centre({0, -265}, {260, 80}), "BACK", "icon_back", kGreen);
     }
 
     void shutter() {
