@@ -6,15 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
 #include "engine/input/sdl_input.h"
 #include "engine/math/random.h"
 #include "engine/platform/app_pause.h"
@@ -143,6 +146,21 @@ std::string configSummary() {
     return nlohmann::json{{"applied", applied}, {"version", version}}.dump();
 }
 
+// The timeline of --input, or nothing with a message on stderr.
+std::optional<rexo::InputTimeline> loadInputScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "rexopolis: cannot read the input script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::optional<rexo::InputTimeline> timeline = rexo::InputScript::parse(text.str(), &error);
+    if (!timeline) std::fprintf(stderr, "rexopolis: %s: %s\n", file.c_str(), error.c_str());
+    return timeline;
+}
+
 // Boots the game (or the demo scene) and applies --dino, --level and the bot's first level.
 void startGame(rexo::World& world, const Options& opt, bool bot) {
     if (opt.demo)
@@ -159,6 +177,8 @@ void startGame(rexo::World& world, const Options& opt, bool bot) {
 
 int run(const Options& opt) {
     using namespace rexo;
+    std::optional<InputTimeline> script;
+    if (!opt.inputScript.empty() && !(script = loadInputScript(opt.inputScript))) return 2;
     loadSettings(opt);
     const SqliteStore& store = installStore(opt);
     const Settings& settings = Settings::global();
@@ -184,17 +204,21 @@ int run(const Options& opt) {
     Input& input = world.subsystem<Input>();
     rexo::SdlInput sdlInput(input);
     if (window) sdlInput.enableGamepads();
+    if (script) input.play(*script);
     // Headless runs stay silent; a window plays through the sound device when one opens.
     if (!headless) world.subsystem<AudioSystem>().openDevice();
 
-    // Without a stop condition a headless run plays 10 seconds, a window runs until closed, and a screenshot
-    // run ends right after the picture. A bot given a range of levels stops once it has played them.
+    // Without a stop condition a headless run plays 10 seconds (or its input script and one second more), a
+    // window runs until closed, and a screenshot run ends right after the picture. A bot given a range of
+    // levels stops once it has played them.
     bool botRange = autoplay && opt.levels;
     bool stopCondition = opt.seconds || opt.frames || botRange;
     bool wantShot = !opt.screenshot.empty();
     bool endAfterShot = wantShot && !stopCondition;
     float inf = std::numeric_limits<float>::infinity();
-    float seconds = opt.seconds.value_or(opt.frames || !headless || endAfterShot || botRange ? inf : 10.0f);
+    float headlessSeconds = script ? script->duration() + 1.0f : 10.0f;
+    float seconds =
+        opt.seconds.value_or(opt.frames || !headless || endAfterShot || botRange ? inf : headlessSeconds);
     bool shotWritten = false;
     int frames = 0, drawn = 0;
     auto last = std::chrono::steady_clock::now();

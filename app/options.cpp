@@ -54,6 +54,7 @@ const char* UsageText() {
            "  --screenshot FILE     write a PNG of the game to FILE (ends the run unless "
            "--seconds/--frames)\n"
            "  --at SECONDS          ... at this moment (default 1)\n"
+           "  --input FILE          play the input script FILE (format in README.md)\n"
            "  --level N --dino K    start level N (1-15) with dinosaur K (0-14) directly\n"
            "  --autoplay            let the bot play the mission; prints one JSON line per level\n"
            "  --levels A-B          with --autoplay: play levels A to B in a row through the menu\n"
@@ -106,6 +107,12 @@ Options ParseOptions(int argc, char** argv) {
                 o.screenshot = s;
             else
                 fail("--screenshot needs a file name");
+        } else if (a == "--input") {
+            const char* s = next();
+            if (s && *s)
+                o.inputScript = s;
+            else
+                fail("--input needs a file");
         } else if (a == "--at") {
             if (auto v = number(next(), 0.0f, 1e9f))
                 o.screenshotAt = *v;

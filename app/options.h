@@ -13,6 +13,7 @@ struct Options {
     std::optional<int> frames;
     std::string dataDir;
     std::string screenshot;
+    std::string inputScript;
     float screenshotAt = 1.0f;
     std::optional<int> level;
     std::optional<int> dino;

@@ -118,19 +118,28 @@ void Input::apply(const InputEvent& e) {
     }
 }
 
+std::optional<Vec2> Input::placePointer(const InputEvent& e) const {
+    if (e.at == InputEvent::At::Pixels) return e.position;
+    if (placer_) return placer_(e);
+    if (e.at == InputEvent::At::Canvas) return e.position;
+    return std::nullopt;
+}
+
 void Input::applyPointer(const InputEvent& e) {
     auto it = std::find_if(pointers_.begin(), pointers_.end(),
                            [&](const Pointer& p) { return p.source == e.source && !p.released; });
+    std::optional<Vec2> position = placePointer(e);
     if (e.type == T::PointerDown) {
-        if (it != pointers_.end()) return;
+        if (it != pointers_.end() || !position) return;
         bool anyHeld =
             std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.ended; });
         if (!multiTouch_ && anyHeld) return;
-        pointers_.push_back(Pointer{e.source, freeFingerId(), e.position, e.position});
+        pointers_.push_back(Pointer{e.source, freeFingerId(), *position, *position});
         return;
     }
     if (it == pointers_.end()) return;
-    it->position = e.position;
+    // A finger aimed at a button that has gone stays where it is, so it still lifts.
+    if (position) it->position = *position;
     if (e.type == T::PointerUp) it->released = true;
 }
 

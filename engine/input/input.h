@@ -11,7 +11,9 @@
 // in the frame after its release (also when it went down and up between two frames).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,11 @@ class Input final : public Subsystem {
         surface_ = {static_cast<float>(width), static_cast<float>(height)};
     }
     Vec2 surfaceSize() const { return surface_; }
+    // Turns pointer events given in canvas units or aimed at a named button into drawable pixels (the
+    // interface installs it). Nothing: the event is dropped. Without a placer, canvas units count as pixels
+    // and named buttons are never found.
+    using PointerPlacer = std::function<std::optional<Vec2>(const InputEvent&)>;
+    void setPointerPlacer(PointerPlacer placer) { placer_ = std::move(placer); }
 
     bool key(Key k) const { return keys_[index(k)].held; }
     bool keyDown(Key k) const { return keys_[index(k)].downAt(frame_); }
@@ -123,6 +130,7 @@ class Input final : public Subsystem {
 
     void apply(const InputEvent& e);
     void applyPointer(const InputEvent& e);
+    std::optional<Vec2> placePointer(const InputEvent& e) const;
     void applyTimeline();
     void buildTouches();
     void refreshButtons();
@@ -155,6 +163,7 @@ class Input final : public Subsystem {
     std::map<std::string, NamedButton, std::less<>> buttons_;
     std::map<std::string, float, std::less<>> onScreenAxes_, scriptedAxes_;
     Vec2 surface_{1280, 720};
+    PointerPlacer placer_;
 };
 
 }  // namespace rexo

@@ -30,6 +30,10 @@ struct InputEvent {
     };
     static constexpr int64_t kMouse = INT64_MIN;
 
+    // Where a pointer event happens: drawable pixels, canvas units of the interface, or the centre of the
+    // on-screen button whose object is called `name` (scripted input; the interface places these).
+    enum class At { Pixels, Canvas, NamedButton };
+
     Type type = Type::KeyDown;
     Key key = Key::None;
     int64_t source = 0;  // pointer source: a finger of the device, or kMouse
@@ -37,13 +41,24 @@ struct InputEvent {
     Vec2 position;       // pixels, y up; mouse moves also carry their delta in `delta`
     Vec2 delta;
     float value = 0;
-    std::string name;  // named axis or virtual button
+    std::string name;  // named axis, virtual button, or the button a NamedButton pointer aims at
+    At at = At::Pixels;
 
     static InputEvent keyDown(Key k) { return make(Type::KeyDown, k); }
     static InputEvent keyUp(Key k) { return make(Type::KeyUp, k); }
     static InputEvent pointer(Type t, int64_t source, Vec2 pos) {
         InputEvent e = make(t);
         e.source = source, e.position = pos;
+        return e;
+    }
+    static InputEvent canvasPointer(Type t, int64_t source, Vec2 units) {
+        InputEvent e = pointer(t, source, units);
+        e.at = At::Canvas;
+        return e;
+    }
+    static InputEvent buttonPointer(Type t, int64_t source, std::string buttonName) {
+        InputEvent e = pointer(t, source, {});
+        e.at = At::NamedButton, e.name = std::move(buttonName);
         return e;
     }
     static InputEvent mouseMove(Vec2 pos, Vec2 delta) {

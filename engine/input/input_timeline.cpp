@@ -43,6 +43,11 @@ InputTimeline& InputTimeline::tap(float time, Vec2 position, int slot, float hol
     return touchDown(time, slot, position).touchUp(time + hold, slot, position);
 }
 
+InputTimeline& InputTimeline::pressButton(float time, std::string buttonName, float hold, int slot) {
+    at(time, InputEvent::buttonPointer(T::PointerDown, slot, buttonName));
+    return at(time + hold, InputEvent::buttonPointer(T::PointerUp, slot, std::move(buttonName)));
+}
+
 InputTimeline& InputTimeline::drag(float time, Vec2 from, Vec2 to, float duration, int steps, int slot) {
     touchDown(time, slot, from);
     steps = std::max(1, steps);

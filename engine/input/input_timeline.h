@@ -25,6 +25,8 @@ class InputTimeline {
     InputTimeline& touchMove(float time, int slot, Vec2 position);
     InputTimeline& touchUp(float time, int slot, Vec2 position);
     InputTimeline& tap(float time, Vec2 position, int slot = 0, float hold = 0.05f);
+    // A tap on the centre of the on-screen button whose object is called `buttonName`, wherever it is then.
+    InputTimeline& pressButton(float time, std::string buttonName, float hold = 0.1f, int slot = 0);
     // Down at from, `steps` evenly spaced moves reaching `to` after `duration`, then up there.
     InputTimeline& drag(float time, Vec2 from, Vec2 to, float duration, int steps = 10, int slot = 0);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -31,9 +32,31 @@ Component* handlerFor(GameObject& go) {
 }  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
-    world.subsystem<Input>();
+    world.subsystem<Input>().setPointerPlacer([this](const InputEvent& e) { return placePointer(e); });
 }
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+    if (Input* input = world_.findSubsystem<Input>()) input->setPointerPlacer(nullptr);
+}
+
+std::optional<Vec2> UiSystem::placePointer(const InputEvent& e) {
+    collect();
+    if (e.at == InputEvent::At::Canvas) {
+        const Canvas* top = nullptr;
+        for (const Ref<Canvas>& c : canvases_)
+            if (c && c->isActiveAndEnabled() && (!top || c->sortOrder >= top->sortOrder)) top = c.get();
+        return top ? e.position * top->scaleFactor() : e.position;
+    }
+    // The topmost shown button of that name, aimed at its centre.
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        if (it->object->name() != e.name || !it->object->getComponent<Button>()) continue;
+        Vec2 c = it->rect->rect().center();
+        Vec3 world = it->rect->transform().transformPoint({c.x, c.y, 0});
+        return Vec2{world.x, world.y} * it->canvas->scaleFactor();
+    }
+    if (e.type == InputEvent::Type::PointerDown)
+        log::warn("input", "no button named '" + e.name + "' is shown");
+    return std::nullopt;
+}
 
 Button* UiSystem::focused() const {
     return focus_.get();

@@ -8,10 +8,12 @@
 // topmost page: Tab / Shift+Tab, Return or the pad's d-pad start it; the arrow keys and the d-pad move it
 // once it is there; Return or the pad's South button clicks; any touch clears it.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/subsystem.h"
+#include "engine/math/vec.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace rexo {
@@ -26,6 +28,7 @@ class Transform;
 class UiRect;
 class UiRenderer;
 class World;
+struct InputEvent;
 struct Touch;
 
 class UiSystem final : public Subsystem {
@@ -66,6 +69,8 @@ class UiSystem final : public Subsystem {
     };
 
     void collect();
+    // Scripted pointers: canvas units and named buttons to drawable pixels (Input::setPointerPlacer).
+    std::optional<Vec2> placePointer(const InputEvent& e);
     void collectNode(GameObject& go, Canvas& canvas, Transform* page, float alpha, bool blocks);
     const Node* topmostAt(Vec2 pixels) const;
     void handleTouch(Input& input, const Touch& t);

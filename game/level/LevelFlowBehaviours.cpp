@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/level/CityTaskScript.h"
+#include "game/level/DinoCollider.h"
 #include "game/level/GamePlayScript.h"
 #include "game/level/GameTimerHandler.h"
 #include "game/level/HelpPopUp.h"
@@ -17,6 +18,7 @@
 #include "game/level/MissionIcons.h"
 #include "game/level/PlayArea.h"
 #include "game/scenes/LevelParts.h"
+#include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneHook.h"
 #include "game/ui/FadeInOut.h"
 
@@ -173,6 +175,9 @@ void AttachLevelFlow(LevelScene& s) {
 
 void RegisterLevelFlowBehaviours() {
     Hook<LevelScene>().add(AttachLevelFlow);
+    // The menu's start clears the level-complete flag; the menu does not reach into the level, so the level
+    // clears it whenever the menu scene is made.
+    Hook<MenuScene>().add([](MenuScene&) { DinoCollider::Is_LeveComplete = false; });
 }
 
 }  // namespace game

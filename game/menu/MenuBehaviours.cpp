@@ -1,42 +1,169 @@
 #include "game/menu/MenuBehaviours.h"
 
-#include <algorithm>
+#include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/store/kv_store.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "game/common/Counts.h"
-#include "game/menu/DirectLevelStart.h"
+#include "engine/ui/scroll_bar.h"
+#include "engine/ui/ui_rect.h"
+#include "game/menu/LevelDetails.h"
+#include "game/menu/LevelScroll.h"
+#include "game/menu/LevelSelectionHandler.h"
+#include "game/menu/LevelSelectionPage.h"
 #include "game/menu/MenuScript.h"
+#include "game/menu/Menupage.h"
+#include "game/menu/Sound_RS.h"
+#include "game/menu/UpgardePage.h"
+#include "game/scenes/LevelParts.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneHook.h"
-#include "game/state/MyGameprefs.h"
+#include "game/ui/ButtonHighLightScript.h"
+#include "game/ui/FullScreenController.h"
+#include "game/ui/LoopScaleTweenAnim.h"
+#include "game/ui/MoveTweenAnim.h"
+#include "game/ui/ScaleTweenAnim.h"
 
 namespace game {
 namespace {
 
-void AttachMenu(MenuScene& menu) {
-    if (menu.menuManager) menu.menuManager->addComponent<MenuScript>();
-    // Until the menu's pages are in, the main page shows at once and its play button starts the highest
-    // unlocked level.
-    if (menu.shutter) menu.shutter->setFillAmount(0);
-    if (menu.main.page) menu.main.page->setActive(true);
-    for (const ObjectRef& button : menu.buttons) {
-        auto* b = button && button->name() == "MenuPlay" ? button->getComponent<rexo::Button>() : nullptr;
-        if (b)
-            b->setHandler([](rexo::GameObject&) {
-                // The highest unlocked level, and after the last level is won, the last level again.
-                DirectLevelStart::StartLevel(
-                    std::clamp(rexo::Prefs::GetInt(MyGameprefs::UnLckLevels1, 1), 1, kLevelCount));
-            });
+// A drag longer than this (canvas units) over a list entry scrolls the list instead of starting the level.
+constexpr float kEntryPressSlop = 12;
+
+MenuScript& AttachController(MenuScene& m) {
+    auto& menu = m.menuManager->addComponent<MenuScript>();
+    menu.MyGameCam = m.myGameCam;
+    menu.Pos_AtMenu = m.posAtMenu;
+    menu.Dinosaurs = m.dinosaurs;
+    menu.Shuuter = m.shutter;
+    menu.Menu_Ui = m.main.page;
+    menu.LevelSelection_Ui = m.levels.page;
+    menu.Upgrade_Ui = m.dinos.page;
+    menu.Settings_Ui = m.settings.page;
+    menu.MbtnSound = m.mbtnSound;
+    menu.Text_TotalCoins = m.textTotalCoins;
+    menu.Cam_Upgrade = m.camUpgrade;
+    menu.Missions_level = m.levels.missionsLevel;
+    for (const MenuLevelEntry& level : m.levelTable)
+        menu.MissionsInLevel.push_back({level.picture, level.missions});
+    menu.Levelreward_txt = m.levels.levelRewardTxt;
+    menu.Level_imge = m.levels.levelImage;
+    menu.QualityTxt = m.settings.qualityCaption;
+    menu.FullScreenTxt = m.settings.fullScreenCaption;
+    m.menuManager->addComponent<FullScreenController>();
+    for (const ObjectRef& b : m.buttons)
+        if (auto* button = b ? b->getComponent<rexo::Button>() : nullptr)
+            button->bind(menu, &MenuScript::BUttonClick);
+    return menu;
+}
+
+void AttachPages(MenuScene& m) {
+    auto& main = m.main.page->addComponent<Menupage>();
+    main.groups = m.main.entry;
+    main.CoinsTxt = m.main.coinsTxt;
+    main.rateBtn = m.main.rateBtn;
+
+    auto& dinos = m.dinos.page->addComponent<UpgardePage>();
+    dinos.groups = m.dinos.entry;
+    dinos.DinoPrice_txt = m.dinos.dinoPriceTxt;
+    dinos.DinoName_txt = m.dinos.dinoNameTxt;
+    dinos.Dino_prices = m.dinos.dinoPrices;
+    dinos.DinoNames = m.dinos.dinoNames;
+    dinos.CoinsTxt = m.dinos.coinsTxt;
+    dinos.ClickButtons = m.dinos.clickButtons;
+
+    auto& pager = m.levels.page->addComponent<LevelSelectionPage>();
+    pager.groups = m.levels.entry;
+    pager.ClickButtons = m.levels.clickButtons;
+    pager.MissionNum_txt = m.levels.missionNumTxt;
+    pager.Missions_level = m.levels.missionsLevel;
+    pager.CoinsTxt = m.levels.coinsTxt;
+}
+
+void AttachLevelList(MenuLevelPage& p) {
+    if (!p.listStrip) return;
+    auto& scroll = p.listStrip->addComponent<LevelScroll>();
+    scroll.DragableObj = p.scrollContent;
+    scroll.Maxlimit = p.scrollMin;
+    scroll.Minlimit = p.scrollMax;
+    scroll.GripArea = p.listStrip->getComponent<rexo::UiRect>();
+
+    auto& list = p.listStrip->addComponent<LevelSelectionHandler>();
+    list.mg_LvlObj = p.mgLvlObj;
+    list.Text_Rewards = p.textRewards;
+    list.mlist_Lvlimg = p.levelImages;
+    list._ScrollBar = p.scrollBar;
+    list.Text_TotalCoins = p.listCoinsTxt;
+    // The bar and the strip show the same place: moving the bar moves the strip.
+    if (rexo::ScrollBar* bar = p.scrollBar.get()) {
+        rexo::Ref<rexo::GameObject> content = p.scrollContent;
+        float lo = p.scrollMin, hi = p.scrollMax;
+        bar->onValueChanged = [content, lo, hi](float v) {
+            if (rexo::GameObject* c = content.get()) {
+                rexo::Vec3 at = c->transform().localPosition();
+                c->transform().setLocalPosition({hi + (lo - hi) * v, at.y, at.z});
+            }
+        };
     }
+    for (size_t i = 0; i < p.entries.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        auto& details = p.entries[i]->addComponent<LevelDetails>();
+        details.mi_CurrentLevel = level;
+        details.Text_Targets = p.entryTargets[i];
+        rexo::Ref<LevelScroll> drag(scroll);
+        rexo::Ref<LevelSelectionHandler> starts(list);
+        p.entries[i]->getComponent<rexo::Button>()->setHandler([drag, starts, level](rexo::GameObject&) {
+            if (drag && drag->DragDistance > kEntryPressSlop) return;
+            if (starts) starts->Select_Level(level);
+        });
+    }
+}
+
+void AttachSettings(MenuSettingsPage& p) {
+    if (p.soundToggle) p.soundToggle->addComponent<Sound_RS>().mytxt = p.soundCaption;
+    if (p.panel) {
+        auto& fly = p.panel->addComponent<MoveTweenAnim>();
+        fly._moveMode = MoveTweenAnim::MoveMode::Down;
+    }
+}
+
+// The shared motions that give the pages life.
+void AttachMotions(MenuScene& m) {
+    if (m.main.playBtn) m.main.playBtn->addComponent<ButtonHighLightScript>();
+    if (m.main.title) {
+        auto& grow = m.main.title->addComponent<ScaleTweenAnim>();
+        grow.IsAnimOncePerSceneActive = true;
+        grow.AnimDelay = 0.7f;
+    }
+    // The price tag's coin pulses; the tag itself flies in with the page, which a pulse would stop.
+    if (const ObjectRef& tag = m.dinos.clickButtons[4])
+        if (rexo::Transform* coin = tag->transform().find("Coin"))
+            coin->gameObject().addComponent<LoopScaleTweenAnim>();
+}
+
+void AttachMenu(MenuScene& m) {
+    if (!m.menuManager) return;
+    AttachController(m);
+    AttachPages(m);
+    AttachLevelList(m.levels);
+    AttachSettings(m.settings);
+    AttachMotions(m);
 }
 
 }  // namespace
 
 void RegisterMenuBehaviours() {
     Hook<MenuScene>().add(AttachMenu);
+    // The sound switch of the level's pause page.
+    Hook<LevelScene>().add([](LevelScene& l) {
+        if (!l.pages.pauseSound) return;
+        auto& toggle = l.pages.pauseSound->addComponent<Sound_RS>();
+        toggle.mytxt = l.pages.pauseSoundCaption;
+        rexo::Ref<Sound_RS> ref(toggle);
+        if (auto* b = l.pages.pauseSound->getComponent<rexo::Button>())
+            b->setHandler([ref](rexo::GameObject&) {
+                if (ref) ref->BtnClick();
+            });
+    });
 }
 
 }  // namespace game

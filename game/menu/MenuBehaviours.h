@@ -1,5 +1,6 @@
 #pragma once
-// Attaches the menu controller to the menu scene, with the stop-gap play button.
+// Attaches the menu's controller, pages, level list, settings and motions to the menu scene, and the sound
+// switch to the level's pause page.
 namespace game {
 void RegisterMenuBehaviours();
 }  // namespace game

@@ -22,6 +22,7 @@ constexpr Color kOrange = palette::kUiButton;
 constexpr Color kBlue = palette::kUiButtonBlue;
 constexpr Color kRed = Color::rgb8(220, 70, 60);
 constexpr Color kRowBack{0.1f, 0.08f, 0.12f, 0.65f};
+constexpr float kHintSeconds = 8;  // of play: the pages that pause the level pause it too
 
 class Builder {
   public:
@@ -31,8 +32,9 @@ class Builder {
         LevelHud& h = s_.hud;
         rexo::Transform& hud = eui::element(root_, "HUD", Place::fill()).transform();
         ui::Icon(hud, "Heart", ui::At({0, 1}, {36, -40}, {46, 46}), "icon_heart", palette::kHealth);
+        // Short enough to stay clear of the timer on a 4:3 screen.
         h.healthBar =
-            &eui::bar(hud, "HealthBar", ui::At({0, 1}, {262, -40}, {400, 30}), {.fill = palette::kHealthBar});
+            &eui::bar(hud, "HealthBar", ui::At({0, 1}, {222, -40}, {320, 30}), {.fill = palette::kHealthBar});
         h.damageTxt = ui::Label(hud, "Text_ScoreInGame", ui::At({0, 1}, {200, -84}, {320, 36}), "Damage   0",
                                 28, FontStyle::Bold, TextAlign::MiddleLeft, palette::kUiCoin);
         ui::Panel(hud, "TimerBack", ui::At({0.5f, 1}, {0, -40}, {250, 60}), kRowBack);
@@ -54,11 +56,14 @@ class Builder {
         h.fireBtn = &eui::controlButton(hud, "FireBtn", ui::At({1, 0}, {-150, 150}, {180, 180})).gameObject();
         h.jumpBtn =
             buttons_.round(hud, "JumpBtn", ui::At({1, 0}, {-340, 96}, {120, 120}), "icon_jump", kGreen);
-        rexo::GameObject& hint = ui::Panel(hud, "Hint", ui::At({0.5f, 0}, {0, 86}, {480, 56}), kRowBack);
+        // The hint stands above the stick, jump and fire buttons at every window shape and leaves after a few
+        // seconds of play (or at its close button).
+        rexo::GameObject& hint = ui::Panel(hud, "Hint", ui::At({0.5f, 0}, {0, 210}, {480, 56}), kRowBack);
         ui::Label(hint.transform(), "Text", Place::fill({16, 0}, {70, 0}),
                   "Smash everything: the army is coming!", 22, FontStyle::Regular);
         buttons_.round(hint.transform(), "closeBtn", ui::At({1, 0.5f}, {-32, 0}, {46, 46}), "icon_close",
                        kRed);
+        rexo::World::current().destroy(hint, kHintSeconds);
         h.helpText = ui::Label(hud, "MyHelpText", ui::At({0.5f, 0}, {0, 18}, {700, 24}), "", 18,
                                FontStyle::Regular, TextAlign::MiddleCenter, {1, 1, 1, 0.6f});
         // The diagnostics line shows only while diagnostics are on.
@@ -130,11 +135,14 @@ class Builder {
         p.help = &help;
         rexo::GameObject& hp = ui::Panel(help.transform(), "Panel", Place::centre({}, {760, 480}));
         ui::Title(hp.transform(), "Title", ui::At({0.5f, 1}, {0, -56}, {600, 70}), "HOW TO PLAY");
-        ui::Label(hp.transform(), "Text", Place::fill({60, 130}, {60, 110}),
-                  "Drag the stick to walk and turn.\nHold FIRE to shoot, tap JUMP to leap.\nStomp the city, "
-                  "eat the "
-                  "people, and beat the army before the time runs out!",
-                  28, FontStyle::Regular);
+        ui::Label(hp.transform(), "Text", Place::fill({50, 130}, {50, 100}),
+                  "Walk, turn: arrow keys, WASD, the stick or a pad's left stick\n"
+                  "Jump: Space, JUMP or pad A\n"
+                  "Shoot: hold Ctrl, FIRE or the pad's right trigger\n"
+                  "Look around: drag the view\n"
+                  "Buttons: Tab or the d-pad, then Return or pad A\n\n"
+                  "Stomp the city, eat the people and beat the army in time!",
+                  24, FontStyle::Regular);
         buttons_.wide(help.transform(), "HelpcloseBtn", Place::centre({0, -178}, {300, 80}), "GOT IT", "",
                       kGreen);
     }
@@ -214,11 +222,12 @@ class Builder {
         p.lcLevelScore = figure(pt, "LevelScore", "Level reward", -240, p.lcEntry);
         p.lcCoinsEarned = figure(pt, "Coinsearned", "Damage reward", -300, p.lcEntry);
         p.lcRewardCoins = figure(pt, "RewardCoins", "Total", -370, p.lcEntry);
-        p.lcCoinsTxt = ui::CoinCounter(win.transform(), ui::At({1, 1}, {-150, -50}, {240, 60}));
+        // The balance sits in the panel, clear of the level's buttons in the corners.
+        p.lcCoinsTxt = ui::CoinCounter(pt, ui::At({0.5f, 1}, {0, -440}, {240, 56}));
         p.lcEntry.fromRight_obj = {&p.lcCoinsTxt->transform().parent()->gameObject()};
-        ObjectRef next = buttons_.wide(pt, "Nextlevel", ui::At({0.5f, 0}, {-120, 70}, {250, 84}), "NEXT",
+        ObjectRef next = buttons_.wide(pt, "Nextlevel", ui::At({0.5f, 0}, {-150, 70}, {230, 84}), "NEXT",
                                        "icon_next", kGreen);
-        ObjectRef select = buttons_.wide(pt, "charaselect", ui::At({0.5f, 0}, {150, 70}, {250, 84}), "DINOS",
+        ObjectRef select = buttons_.wide(pt, "charaselect", ui::At({0.5f, 0}, {100, 70}, {230, 84}), "DINOS",
                                          "icon_home", kBlue);
         p.lcShareBtn =
             buttons_.round(pt, "ShareBtn", ui::At({1, 0}, {-60, 60}, {76, 76}), "icon_heart", kBlue);
@@ -231,7 +240,7 @@ class Builder {
             ui::Title(lp.transform(), "Title", ui::At({0.5f, 1}, {0, -64}, {600, 80}), "LEVEL FAILED", 60);
         ImageRef sad =
             ui::Icon(lp.transform(), "Icon", ui::At({0.5f, 1}, {0, -180}, {120, 120}), "icon_clock", kRed);
-        p.lfCoinsTxt = ui::CoinCounter(lose.transform(), ui::At({1, 1}, {-150, -50}, {240, 60}));
+        p.lfCoinsTxt = ui::CoinCounter(lp.transform(), ui::At({0.5f, 1}, {0, -290}, {240, 56}));
         ObjectRef retry =
             buttons_.wide(lp.transform(), "Retrylevel", ui::At({0.5f, 0}, {-135, 70}, {250, 84}), "RETRY",
                           "icon_retry", kGreen);

@@ -1,6 +1,7 @@
 #pragma once
 // What the builder of the menu scene "Menu" makes, by role, handed to its hooks (SceneHook.h).
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,18 @@
 #include "game/common/EntryGroups.h"
 #include "game/scenes/PartRefs.h"
 
+namespace rexo {
+class Sprite;
+}
+
 namespace game {
 
 struct MenuMainPage {
     ObjectRef page;  // "Menu_Ui"
     TextRef coinsTxt;
     ObjectRef rateBtn;
+    ObjectRef playBtn;  // "MenuPlay", the button that draws the eye
+    ObjectRef title;
     EntryGroups entry;
 };
 
@@ -45,14 +52,24 @@ struct MenuLevelPage {
     std::vector<std::array<TextRef, 4>> entryTargets;  // per entry: its mission lines, each in a row object
     rexo::Ref<rexo::ScrollBar> scrollBar;
     ObjectRef scrollContent;  // what the list's scroller drags along x
+    ObjectRef listStrip;      // the list's visible strip: a drag that starts on it scrolls the list
+    float scrollMin = 0, scrollMax = 0;  // the content's lowest and highest local x
     TextRef listCoinsTxt;
     EntryGroups entry;
 };
 
 struct MenuSettingsPage {
-    ObjectRef page;  // "Settings_Ui"
+    ObjectRef page;   // "Settings_Ui"
+    ObjectRef panel;  // flies in when the page opens
     ObjectRef soundToggle;
     TextRef soundCaption;
+    TextRef qualityCaption, fullScreenCaption;  // of "QualityBtn" and "FullScreenBtn"
+};
+
+// One level of the menu's level table: its picture and its four mission texts.
+struct MenuLevelEntry {
+    std::shared_ptr<rexo::Sprite> picture;
+    std::array<std::string, 4> missions;
 };
 
 struct MenuScene {
@@ -66,7 +83,8 @@ struct MenuScene {
     MenuDinoPage dinos;
     MenuLevelPage levels;
     MenuSettingsPage settings;
-    std::vector<TextRef> textTotalCoins;  // every coin display; each object is named "coinns"
+    std::vector<MenuLevelEntry> levelTable;  // level 1 first
+    std::vector<TextRef> textTotalCoins;     // every coin display; each object is named "coinns"
     rexo::Ref<rexo::AudioSource> mbtnSound;
     // Every button of the scene (their handler is the menu's button dispatch).
     std::vector<ObjectRef> buttons;

@@ -1,6 +1,9 @@
 #include "game/scenes/MenuSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
@@ -15,6 +18,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Props.h"
 #include "game/art/Shapes.h"
+#include "game/art/ShutterPicture.h"
 #include "game/art/Sounds.h"
 #include "game/common/Layers.h"
 #include "game/data/DinoCatalogue.h"
@@ -145,8 +149,9 @@ class Pages {
     void main() {
         MenuMainPage& p = m_.main;
         rexo::Transform& t = open(p.page, "Menu_Ui", false);
-        TextRef title = ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -110}, {900, 130}), "REXOPOLIS", 120);
-        TextRef tag = ui::Label(t, "Tagline", ui::At({0.5f, 1}, {0, -200}, {800, 44}),
+        // Below the coin counter's height, so the two stay apart on a 4:3 screen too.
+        TextRef title = ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -140}, {760, 110}), "REXOPOLIS", 100);
+        TextRef tag = ui::Label(t, "Tagline", ui::At({0.5f, 1}, {0, -222}, {800, 44}),
                                 "Stomp the city. Beat the army.", 32);
         p.coinsTxt = coins(t);
         ObjectRef play = buttons_.wide(t, "MenuPlay", ui::At({0.5f, 0}, {0, 200}, {360, 110}), "PLAY",
@@ -156,6 +161,8 @@ class Pages {
         ObjectRef settings =
             buttons_.round(t, "set_btn", ui::At({0, 0}, {70, 70}, {96, 96}), "icon_settings", kBlue);
         p.rateBtn = buttons_.round(t, "rateBtn", ui::At({0, 0}, {180, 70}, {96, 96}), "icon_star");
+        p.playBtn = play;
+        p.title = &title->gameObject();
         p.entry.movefrom_obj = {&title->gameObject(), &tag->gameObject()};
         p.entry.scalefrom_obj = {play};
         p.entry.fromLeft_obj = {settings, p.rateBtn};
@@ -167,7 +174,7 @@ class Pages {
         MenuDinoPage& p = m_.dinos;
         rexo::Transform& t = open(p.page, "Upgrade_Ui", false);
         TextRef title =
-            ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -56}, {640, 70}), "CHOOSE YOUR DINOSAUR", 44);
+            ui::Title(t, "Title", ui::At({0.5f, 1}, {0, -56}, {560, 64}), "CHOOSE YOUR DINOSAUR", 38);
         p.coinsTxt = coins(t);
         ObjectRef back =
             buttons_.round(t, "Back_btn", ui::At({0, 1}, {60, -56}, {90, 90}), "icon_back", kBlue);
@@ -181,10 +188,12 @@ class Pages {
             buttons_.wide(t, "DinoBuy", ui::At({0.5f, 0}, {0, 80}, {320, 96}), "BUY", "icon_coin");
         ObjectRef play = buttons_.wide(t, "DinoPlay", ui::At({0.5f, 0}, {0, 80}, {320, 96}), "SELECT",
                                        "icon_play", kGreen);
+        // Shown with the buy button: the lock and the price.
         GameObject& tag =
-            ui::Panel(t, "PriceTag", ui::At({0.5f, 0}, {300, 80}, {220, 70}), {0.1f, 0.08f, 0.12f, 0.8f});
-        ui::Icon(tag.transform(), "Coin", ui::At({0, 0.5f}, {36, 0}, {48, 48}), "icon_coin");
-        p.dinoPriceTxt = ui::Label(tag.transform(), "DinoPrice_txt", Place::fill({70, 0}, {12, 0}), "0", 34,
+            ui::Panel(t, "PriceTag", ui::At({0.5f, 0}, {320, 80}, {250, 70}), {0.1f, 0.08f, 0.12f, 0.8f});
+        ui::Icon(tag.transform(), "Lock", ui::At({0, 0.5f}, {32, 0}, {44, 44}), "icon_lock");
+        ui::Icon(tag.transform(), "Coin", ui::At({0, 0.5f}, {84, 0}, {44, 44}), "icon_coin");
+        p.dinoPriceTxt = ui::Label(tag.transform(), "DinoPrice_txt", Place::fill({112, 0}, {10, 0}), "0", 34,
                                    FontStyle::Bold, TextAlign::MiddleLeft, palette::kUiCoin);
         p.clickButtons = {prev, next, buy, play, &tag};
         for (const DinoDefinition& d : DinoCatalogue::Get().dinos()) {
@@ -204,34 +213,42 @@ class Pages {
         ObjectRef back =
             buttons_.round(t, "Back_btn", ui::At({0, 1}, {60, -56}, {90, 90}), "icon_back", kBlue);
         p.coinsTxt = coins(t);
-        GameObject& pager = ui::Panel(t, "Pager", ui::At({0.5f, 1}, {0, -285}, {1000, 390}));
+        // The pager hangs from the top, the list stands on the bottom; both fit 4:3 as well as 16:9.
+        constexpr float kPagerY = -262, kPagerW = 860, kPagerH = 350;
+        GameObject& pager = ui::Panel(t, "Pager", ui::At({0.5f, 1}, {0, kPagerY}, {kPagerW, kPagerH}));
         rexo::Transform& pt = pager.transform();
         p.missionNumTxt =
-            ui::Title(pt, "MissionNum_txt", ui::At({0.5f, 1}, {0, -44}, {500, 70}), "Mission 1", 54);
+            ui::Title(pt, "MissionNum_txt", ui::At({0.5f, 1}, {0, -40}, {500, 64}), "Mission 1", 50);
         GameObject& frame =
-            ui::Panel(pt, "PictureFrame", ui::At({0, 0.5f}, {200, -20}, {300, 230}), {0.95f, 0.9f, 0.8f, 1});
-        p.levelImage = &eui::image(frame.transform(), "Level_imge", Place::fill({10, 10}, {10, 10}),
+            ui::Panel(pt, "PictureFrame", ui::At({0, 0.5f}, {180, -22}, {290, 226}), {0.95f, 0.9f, 0.8f, 1});
+        p.levelImage = &eui::image(frame.transform(), "Level_imge", Place::fill({9, 9}, {9, 9}),
                                    {.catchesPointers = false});
         p.levelImage->sprite = art::LevelPicture(1);
         GameObject& lock =
-            ui::Icon(frame.transform(), "Locked", Place::centre({}, {110, 110}), "icon_lock")->gameObject();
+            ui::Panel(frame.transform(), "Locked", Place::fill({9, 9}, {9, 9}), {0.05f, 0.04f, 0.08f, 0.55f});
+        ui::Icon(lock.transform(), "Icon", Place::centre({0, 14}, {96, 96}), "icon_lock");
+        ui::Label(lock.transform(), "Text", Place::centre({0, -62}, {260, 40}), "LOCKED", 30,
+                  FontStyle::Title);
         for (int k = 0; k < 4; ++k) {
             GameObject& row = eui::element(pt, "MissionLine" + std::to_string(k + 1),
-                                           ui::At({0, 1}, {640, -120 - 50.0f * k}, {540, 46}));
+                                           ui::At({0, 1}, {600, -104 - 44.0f * k}, {500, 40}));
             ui::Icon(row.transform(), "Bullet", ui::At({0, 0.5f}, {16, 0}, {26, 26}), "icon_star",
                      palette::kUiCoin);
             p.missionsLevel[static_cast<size_t>(k)] =
-                ui::Label(row.transform(), "Text", Place::fill({40, 0}, {0, 0}), "", 30, FontStyle::Bold,
+                ui::Label(row.transform(), "Text", Place::fill({40, 0}, {0, 0}), "", 28, FontStyle::Bold,
                           TextAlign::MiddleLeft);
         }
-        p.levelRewardTxt = ui::Label(pt, "Levelreward_txt", ui::At({0, 0}, {640, 90}, {540, 44}), "", 30);
-        ObjectRef prev =
-            buttons_.round(t, "prevLevel", Place::centre({-560, 75}, {100, 100}), "icon_prev", kBlue);
-        ObjectRef next =
-            buttons_.round(t, "NextLevel", Place::centre({560, 75}, {100, 100}), "icon_next", kBlue);
-        // The buttons are children of the page itself: the menu hides and remembers a button's parent.
-        ObjectRef play =
-            buttons_.wide(t, "LevelPlay", Place::centre({140, -78}, {280, 84}), "PLAY", "icon_play", kGreen);
+        p.levelRewardTxt = ui::Label(pt, "Levelreward_txt", ui::At({0, 0}, {490, 50}, {300, 40}), "", 27,
+                                     FontStyle::Bold, TextAlign::MiddleLeft);
+        const float sideX = kPagerW / 2 + 62;
+        ObjectRef prev = buttons_.round(t, "prevLevel", ui::At({0.5f, 1}, {-sideX, kPagerY}, {100, 100}),
+                                        "icon_prev", kBlue);
+        ObjectRef next = buttons_.round(t, "NextLevel", ui::At({0.5f, 1}, {sideX, kPagerY}, {100, 100}),
+                                        "icon_next", kBlue);
+        // The play button is a child of the page itself: the menu hides and remembers a button's parent.
+        ObjectRef play = buttons_.wide(
+            t, "LevelPlay", ui::At({0.5f, 1}, {kPagerW / 2 - 130, kPagerY - kPagerH / 2 + 50}, {220, 76}),
+            "PLAY", "icon_play", kGreen);
         p.clickButtons = {prev, next, &lock, play};
         list(t);
         p.entry.movefrom_obj = {&p.missionNumTxt->gameObject()};
@@ -241,22 +258,34 @@ class Pages {
         p.entry.fromRight_obj = {next, &p.coinsTxt->transform().parent()->gameObject()};
     }
 
-    // The list of all levels: a strip of entries with picture, number and reward, a scroll bar under it.
+    // The list of all levels: a strip of entries with picture, number and reward over the page's width, a
+    // scroll bar under it. The strip measures from its left edge, so the entries' rest place is the same at
+    // every window shape; only how far they scroll depends on it.
     void list(rexo::Transform& page) {
+        constexpr float kStep = 170, kMargin = 20, kStripH = 196;
         MenuLevelPage& p = m_.levels;
-        GameObject& strip = ui::Panel(page, "LevelList", ui::At({0.5f, 0}, {0, 120}, {1180, 190}),
-                                      {0.1f, 0.08f, 0.12f, 0.6f});
-        GameObject& content =
-            eui::element(strip.transform(), "Content", ui::At({0, 0.5f}, {0, 8}, {15 * 170.0f, 160}));
+        GameObject& strip =
+            ui::Panel(page, "LevelList", ui::At({0.5f, 0}, {0, 16 + kStripH / 2}, {1000, kStripH}),
+                      {0.1f, 0.08f, 0.12f, 0.6f});
+        auto* rect = strip.getComponent<rexo::UiRect>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 0};
+        rect->pivot = {0, 0.5f};
+        rect->sizeDelta = {-2 * kMargin, kStripH};
+        rect->setAnchoredPosition({kMargin, 16 + kStripH / 2});
+        const float contentW = kLevelCount * kStep + 16;
+        GameObject& content = eui::element(strip.transform(), "Content",
+                                           ui::At({0, 0.5f}, {contentW / 2, 10}, {contentW, 160}));
         p.scrollContent = &content;
         p.mgLvlObj = &content;
+        p.listStrip = &strip;
         for (int i = 0; i < kLevelCount; ++i) {
-            Place at = ui::At({0, 0.5f}, {90 + 170.0f * i, 0}, {156, 150});
+            Place at = ui::At({0, 0.5f}, {8 + kStep / 2 + kStep * i, 0}, {156, 150});
             auto& entry = eui::button(content.transform(), "Level" + std::to_string(i + 1), at,
-                                      {.color = {0.55f, 0.55f, 0.6f, 1}, .sprite = "panel"});
+                                      {.color = {0.42f, 0.42f, 0.48f, 1}, .sprite = "panel"});
             rexo::Transform& et = entry.transform();
-            auto& picture =
-                eui::image(et, "Picture", Place::fill({8, 40}, {8, 8}), {.catchesPointers = false});
+            auto& picture = eui::image(et, "Picture", Place::fill({8, 40}, {8, 8}),
+                                       {.color = {0.38f, 0.38f, 0.42f, 1}, .catchesPointers = false});
             picture.sprite = art::LevelPicture(i + 1);
             ui::Label(et, "Number", ui::At({0, 1}, {26, -26}, {44, 44}), std::to_string(i + 1), 32,
                       FontStyle::Title);
@@ -266,39 +295,51 @@ class Pages {
             std::array<TextRef, 4> targets;
             for (int k = 0; k < 4; ++k) {
                 GameObject& row = eui::element(et, "Target" + std::to_string(k + 1),
-                                               ui::At({0.5f, 1}, {0, 16 + 20.0f * (3 - k)}, {160, 20}));
-                targets[static_cast<size_t>(k)] = ui::Label(row.transform(), "Text", Place::fill(), "", 15);
+                                               ui::At({0.5f, 1}, {0, -44 - 19.0f * k}, {150, 19}));
+                targets[static_cast<size_t>(k)] = ui::Label(row.transform(), "Text", Place::fill(), "", 14);
             }
             p.entries.emplace_back(&entry.gameObject());
             p.textRewards.push_back(reward);
             p.levelImages.emplace_back(&picture);
             p.entryTargets.push_back(targets);
         }
-        p.scrollBar = &eui::scrollBar(strip.transform(), "ScrollBar", ui::At({0.5f, 0}, {0, 4}, {1000, 14}),
-                                      {.handleSize = 0.4f});
+        // The content's x (its left edge) at rest, entry 1 at the left, and fully scrolled, entry 15 at the
+        // right.
+        const float visible = root_.gameObject().getComponent<rexo::Canvas>()->size().x - 2 * kMargin;
+        p.scrollBar = &eui::scrollBar(strip.transform(), "ScrollBar", ui::At({0.5f, 0}, {0, 6}, {900, 12}),
+                                      {.handleSize = std::min(1.0f, visible / contentW)});
+        p.scrollMax = 0;
+        p.scrollMin = p.scrollMax - std::max(0.0f, contentW - visible);
         p.listCoinsTxt = p.coinsTxt;
-        buttons_.wide(page, "charaselect", Place::centre({500, -122}, {170, 56}), "START", "", kGreen);
+        // Over the strip's right end: starts the pager's level too, leaving the page behind.
+        buttons_.wide(page, "charaselect", ui::At({1, 0}, {-125, 16 + kStripH + 34}, {190, 54}), "START",
+                      "icon_play", kGreen);
     }
 
     void settings() {
         MenuSettingsPage& p = m_.settings;
         rexo::Transform& page = open(p.page, "Settings_Ui", true);
-        rexo::Transform& panel = ui::Panel(page, "Panel", Place::centre({}, {620, 460})).transform();
-        ui::Title(panel, "Title", ui::At({0.5f, 1}, {0, -60}, {560, 80}), "SETTINGS");
-        auto& toggle = eui::button(panel, "SoundBtn", Place::centre({0, 10}, {360, 90}),
-                                   {.icon = "icon_sound", .color = kBlue});
-        p.soundToggle = &toggle.gameObject();
-        p.soundCaption =
-            ui::Label(toggle.transform(), "mytxt", Place::fill({80, 0}, {10, 0}), "Sound on", 34);
-        buttons_.wide(page, "Back_btn", Place::centre({0, -160}, {260, 80}), "BACK", "icon_back", kGreen);
+        GameObject& panel = ui::Panel(page, "Panel", Place::centre({0, 40}, {620, 450}));
+        p.panel = &panel;
+        rexo::Transform& pt = panel.transform();
+        ui::Title(pt, "Title", ui::At({0.5f, 1}, {0, -60}, {560, 80}), "SETTINGS");
+        // A switch: a button whose label names its state.
+        auto toggle = [&](const char* name, float y, const char* icon, const char* caption) {
+            ObjectRef b = buttons_.wide(pt, name, Place::centre({0, y}, {440, 84}), caption, icon, kBlue);
+            rexo::Transform* label = b->transform().find("Text");
+            return std::pair{b, TextRef(label ? label->gameObject().getComponent<rexo::Text>() : nullptr)};
+        };
+        std::tie(p.soundToggle, p.soundCaption) = toggle("SoundBtn", 70, "icon_sound", "Sound on");
+        p.qualityCaption = toggle("QualityBtn", -30, "icon_star", "Quality").second;
+        p.fullScreenCaption = toggle("FullScreenBtn", -130, "icon_play", "Full screen").second;
+        buttons_.wide(page, "Back_btn", Place::centre({0, -265}, {260, 80}), "BACK", "icon_back", kGreen);
     }
 
     void shutter() {
-        m_.shutter = &eui::image(root_, "Shuuter", Place::fill(),
-                                 {.color = palette::kUiPanel,
-                                  .fill = rexo::FillMethod::Vertical,
-                                  .fillAmount = 1,
-                                  .catchesPointers = false});
+        m_.shutter =
+            &eui::image(root_, "Shuuter", Place::fill(),
+                        {.fill = rexo::FillMethod::Vertical, .fillAmount = 1, .catchesPointers = false});
+        m_.shutter->sprite = art::ShutterPicture();
     }
 
     std::vector<ObjectRef> takeButtons() { return std::move(buttons_.all()); }
@@ -323,6 +364,8 @@ MenuScene BuildMenuScene(World& w) {
     GameObject& canvas = rexo::ui::canvas("MenuCanvas", 10);
     canvas.setLayer(kLayerUi);
     m.canvas = &canvas;
+    for (int level = 1; level <= kLevelCount; ++level)
+        m.levelTable.push_back({art::LevelPicture(level), LevelTable::Get().level(level).missionTexts});
     Pages pages(m, canvas.transform());
     pages.main();
     pages.dinos();

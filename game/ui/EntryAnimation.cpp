@@ -41,12 +41,14 @@ void growIn(const Elements& elements, float delay, float step, bool skipEmptyWit
 }  // namespace
 
 void EntryAnimation::Play(const EntryGroups& groups, float val, const EntryTimings& t) {
-    const float afterMoves = flyIn(groups.movefrom_obj, {0, val, 0}, t.move.first, t.move.step);
-    growIn(groups.scalefrom_obj, t.scaleContinuesMove ? afterMoves : t.scale.first, t.scale.step,
+    float counter = flyIn(groups.movefrom_obj, {0, val, 0}, t.move.first, t.move.step);
+    const float afterLeft =
+        flyIn(groups.fromLeft_obj, {-val, 0, 0}, t.leftContinuesMove ? counter : t.left.first, t.left.step);
+    if (t.leftContinuesMove) counter = afterLeft;
+    growIn(groups.scalefrom_obj, t.scaleContinuesMove ? counter : t.scale.first, t.scale.step,
            t.scaleSkipsEmptyWithoutStep);
-    flyIn(groups.fromLeft_obj, {-val, 0, 0}, t.left.first, t.left.step);
     flyIn(groups.fromDown_obj, {0, -val, 0}, t.down.first, t.down.step);
-    flyIn(groups.fromRight_obj, {RightOffset, 0, 0}, t.right.first, t.right.step);
+    flyIn(groups.fromRight_obj, {t.rightOffset, 0, 0}, t.right.first, t.right.step);
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // exponential) from its start point back to its laid-out place or size, after a delay that grows by a step
 // per element of its group:
 //   movefrom_obj   from y + val        fromLeft_obj   from x - val
-//   scalefrom_obj  from zero scale     fromDown_obj   from y - val      fromRight_obj  from x + 1000
+//   scalefrom_obj  from zero scale     fromDown_obj   from y - val      fromRight_obj  from x + 1000 (or the
+//   page's own right offset)
 // The offsets are world units (canvas units on a page); each element moves along them in its parent's space,
 // so elements nested in a flying panel keep their place in it. Empty entries of the move groups are
 // skipped, their delay step still taken.
@@ -24,11 +25,13 @@ struct EntryTimings {
     bool scaleContinuesMove;
     // Empty grow-in entries take no delay step (they always take one in the move groups).
     bool scaleSkipsEmptyWithoutStep;
+    // The slides from the left continue the drop-ins' counter, and the grow-ins continue theirs.
+    bool leftContinuesMove = false;
+    float rightOffset = 1000;  // how far right the fromRight_obj group starts
 };
 
 struct EntryAnimation {
     static constexpr float Duration = 0.5f;
-    static constexpr float RightOffset = 1000.0f;  // fixed, not val
 
     static constexpr EntryTimings CompletePage{{0.1f, 0.05f}, {0.0f, 0.05f}, {0.8f, 0.05f}, {1.0f, 0.1f},
                                                {1.0f, 0.2f},  true,          false};

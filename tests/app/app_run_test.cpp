@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/store/sqlite_store.h"
+#include "game/data/DinoCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -262,4 +263,33 @@ TEST_F(AppRun, EachStartPlansTheRemindersAndNotificationsListsThem) {
     EXPECT_EQ(lines, 14) << "the second start replaced the first series: " << listed.out;
     EXPECT_NE(listed.out.find("Rexopolis: "), std::string::npos) << "title, then the message with its space";
     EXPECT_TRUE(fs::exists(dir / "analytics"));
+}
+
+// The shipped example script walks the menu as a player would, from a fresh store given 5,000 coins: it takes
+// the first start's welcome gift of 500 coins, then buys and selects dinosaur 1 and starts level 1.
+TEST_F(AppRun, ExampleInputScriptBuysSelectsAndStartsALevel) {
+    { rexo::SqliteStore(dir / "progress.db").setInt("coins", 5000); }
+    const fs::path script = fs::path(REXO_SOURCE_DIR) / "data" / "input" / "buy_and_play.txt";
+    RunResult r = run("--headless --seconds 16 --input " + script.string(), "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"scene\":\"Ingame_BK\""), std::string::npos) << "the level was loaded: " << r.out;
+    rexo::SqliteStore store(dir / "progress.db");
+    EXPECT_EQ(store.getString("dino1"), "true");
+    EXPECT_EQ(store.getInt("SelectedDinoG", -1), 1);
+    EXPECT_EQ(store.getInt("WelcomeGiftClaimed"), 1);
+    EXPECT_EQ(store.getInt("coins"), 5000 + 500 - game::DinoCatalogue::Get().dino(1).price);
+    EXPECT_EQ(store.getInt("CurrentThemeLevelC"), 1);
+}
+
+TEST_F(AppRun, ABadInputScriptIsRefusedNamingItsLine) {
+    const fs::path script = dir / "bad.txt";
+    std::ofstream(script) << "1 press MenuPlay\n2 jump\n";
+    RunResult r = run("--headless --input " + script.string(), "SDL_VIDEODRIVER=dummy", true);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("bad.txt: line 2: unknown action 'jump'"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir / "progress.db")) << "nothing ran";
+    RunResult missing =
+        run("--headless --input " + (dir / "none.txt").string(), "SDL_VIDEODRIVER=dummy", true);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.out.find("cannot read the input script"), std::string::npos) << missing.out;
 }

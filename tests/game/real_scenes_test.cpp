@@ -14,8 +14,20 @@
 #include "game/state/MyGameprefs.h"
 #include "support/test_world.h"
 
+namespace {
+// Play on the main page, select in the showroom, play on the level pager, each past the menu's click guard.
+void PlayThroughTheMenu(rexo::testing::TestWorld& w) {
+    for (const char* name : {"MenuPlay", "DinoPlay", "LevelPlay"}) {
+        rexo::GameObject* button = rexo::GameObject::find(name);
+        ASSERT_TRUE(button && button->getComponent<rexo::Button>()) << name;
+        button->getComponent<rexo::Button>()->click();
+        w.runFor(0.8f);
+    }
+}
+}  // namespace
+
 // A new player's first run on the game's own scenes: the loading screen, the menu after 3 s, and its play
-// button leading through "Loading" into the first level.
+// button, the showroom's select and the pager's play leading through "Loading" into the first level.
 TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     rexo::testing::TestWorld w;
     game::RegisterScenes(*w);
@@ -37,11 +49,10 @@ TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     rate->getComponent<rexo::Button>()->click();
     EXPECT_TRUE(game::RatePage::instance->gameObject().activeSelf());
     game::RatePage::instance->Close();
+    w.runFor(0.8f);  // the rate button's click closed the menu's click guard for 0.7 s
 
-    rexo::GameObject* play = rexo::GameObject::find("MenuPlay");
-    ASSERT_TRUE(play && play->getComponent<rexo::Button>());
-    play->getComponent<rexo::Button>()->click();
-    w.runFor(2.0f);
+    PlayThroughTheMenu(w);
+    w.runFor(1.2f);
     EXPECT_EQ(w->scenes().activeName(), "Ingame_BK");
     EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 1);
     // A level has the exit popup and the result popups, but no menu advertisement.
@@ -57,8 +68,8 @@ TEST(RealScenes, PlayAfterTheLastLevelIsWonStartsTheLastLevel) {
     w->scenes().loadNow(0);
     w.runFor(4.0f);
     ASSERT_EQ(w->scenes().activeName(), "Menu");
-    rexo::GameObject::find("MenuPlay")->getComponent<rexo::Button>()->click();
-    w.runFor(2.0f);
+    PlayThroughTheMenu(w);
+    w.runFor(1.2f);
     ASSERT_EQ(w->scenes().activeName(), "Ingame_BK");
     EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::Current1Level), 15);
     ASSERT_TRUE(game::CityTaskScript::myScript);

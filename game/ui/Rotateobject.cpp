@@ -1,0 +1,12 @@
+#include "game/ui/Rotateobject.h"
+
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+
+namespace game {
+
+void Rotateobject::Update() {
+    transform().rotate(rexo::Vec3::forward(), speed * directionmodifier * rexo::Time::deltaTime());
+}
+
+}  // namespace game
