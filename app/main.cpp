@@ -184,9 +184,11 @@ int run(const Options& opt) {
     const Settings& settings = Settings::global();
 
     bool headless = opt.headless || !displayAvailable();
-    // A headless run that wants no picture draws nothing, so it opens no GL context either.
+    // A headless run that wants no picture draws nothing, so it opens no GL context either, unless the
+    // setting headless.draw asks it to draw every frame offscreen (soaks do, to exercise the renderer).
+    const bool drawHeadless = settings.getBool("headless.draw", false);
     std::unique_ptr<Window> window;
-    if (!headless || !opt.screenshot.empty())
+    if (!headless || !opt.screenshot.empty() || drawHeadless)
         window = openWindow(opt, headless);
     else
         Screen::setSize(settings.getInt("window.width", 1280), settings.getInt("window.height", 720));
@@ -238,7 +240,7 @@ int run(const Options& opt) {
         float shotTime = world.clock().unscaledTime() + std::min(dt, Clock::kMaxFrameTime);
         bool shotDue = wantShot && shotTime >= opt.screenshotAt - 1e-6;
         // A window shows every frame; a headless run draws only the one whose picture is wanted.
-        world.setDrawing(!headless || shotDue);
+        world.setDrawing(!headless || shotDue || drawHeadless);
         world.frame(dt);
         ++frames;
         drawn += world.drawing() && Screen::hasGraphics();

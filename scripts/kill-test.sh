@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Kill test: SIGKILLs the release game at random moments while its bot plays through levels and menus, then
 # checks that the progress store passes SQLite's integrity check, was not set aside, and that no progress went
-# backwards (highest unlocked level, coins). Each run starts at the highest level unlocked so far, so the
-# kills land in start-up, menus, loading and play of every level.
+# backwards (highest unlocked level, coins). A worker's first fifth of runs start from a fresh store and go
+# on from the highest level unlocked (start-up, first-run set-up, the first levels); then every level is
+# unlocked and each run starts at a random level, so the kills land in menus, loading and play of all 15.
 #   ./scripts/kill-test.sh [KILLS] [WORKERS] [LATEST]   (defaults 1000 kills, 8 workers side by side, kills
 #                                                       within 0-LATEST=8 seconds of the start)
 set -uo pipefail
@@ -38,6 +39,11 @@ worker() {
       coins=$(value "$db" coins)
     fi
     local level=$unlocked
+    if [ "$k" -ge $((count / 5)) ]; then
+      [ "$unlocked" -lt 15 ] && sqlite3 "$db" "INSERT OR REPLACE INTO prefs VALUES ('UnLckLevels1E', 0, 15, NULL)"
+      unlocked=15
+      level=$((RANDOM % 15 + 1))
+    fi
     [ "$level" -lt 1 ] && level=1
     [ "$level" -gt 15 ] && level=15
     local wait_ms=$((RANDOM * 32768 + RANDOM))
@@ -64,7 +70,7 @@ worker() {
     [ "$after_coins" -lt "$coins" ] && verdict="coins:$coins->$after_coins"
     # A run that ended by itself before the kill must have ended well.
     [ "$alive" = 0 ] && [ "$status" -ne 0 ] && verdict="exit:$status"
-    echo "$wait_ms $alive $unlocked $after_level $after_coins $verdict" >>"$results"
+    echo "$wait_ms $alive $unlocked $after_level $after_coins $verdict $level" >>"$results"
     if [ "$verdict" != ok ]; then
       echo "worker $id kill $k after $wait_ms ms: $verdict"
       cp -r "$dir" "$OUT/failure-w$id-k$k"
@@ -80,7 +86,7 @@ cat "$OUT"/w*.txt >"$OUT/all.txt"
 total=$(wc -l <"$OUT/all.txt")
 killed=$(awk '$2 == 1' "$OUT/all.txt" | wc -l)
 failures=$(awk '$6 != "ok"' "$OUT/all.txt" | wc -l)
-levels=$(awk '{ print $4 }' "$OUT/all.txt" | sort -n | uniq -c | awk '{ printf "%s:%s ", $2, $1 }')
+levels=$(awk '{ print $7 }' "$OUT/all.txt" | sort -n | uniq -c | awk '{ printf "%s:%s ", $2, $1 }')
 echo "kill test: $total runs, $killed killed while running, $failures failures"
-echo "highest unlocked level after each run (level:runs): $levels"
+echo "runs by first level played (level:runs): $levels"
 [ "$failures" -eq 0 ]

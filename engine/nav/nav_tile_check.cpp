@@ -89,9 +89,14 @@ bool detailSound(const dtPolyDetail& d, const dtPoly& p, const unsigned char* tr
     if (static_cast<long long>(d.vertBase) + d.vertCount > h.detailVertCount ||
         static_cast<long long>(d.triBase) + d.triCount > h.detailTriCount)
         return false;
-    for (int t = 0; t < d.triCount; ++t)
+    // Detour's nearest-point search needs at least one real triangle edge per polygon.
+    if (d.triCount == 0) return false;
+    for (int t = 0; t < d.triCount; ++t) {
+        const unsigned char* tri = tris + (d.triBase + t) * 4;
         for (int k = 0; k < 3; ++k)
-            if (tris[(d.triBase + t) * 4 + k] >= p.vertCount + d.vertCount) return false;
+            if (tri[k] >= p.vertCount + d.vertCount) return false;
+        if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/scene_manager.h"
 #include "game/bot/AdWatcher.h"
 #include "game/bot/RampageBot.h"
@@ -45,6 +46,7 @@ nlohmann::json ToJson(const MissionBot::Report& r) {
             {"continueReason", r.continueReason},
             {"secondsAfterContinue", r.secondsAfterContinue},
             {"video", r.video},
+            {"heapMB", r.heapMB},
             {"knocked", knocked}};
 }
 
@@ -74,6 +76,7 @@ void Autoplay::onSceneLoaded() {
         bot_->rampage = &rampage;
         bot_->onFinished = [this](const MissionBot::Report& report) {
             played_.push_back(report);
+            played_.back().heapMB = static_cast<int>(rexo::liveHeapBytes() >> 20);
             ++nextLevel_;
         };
     } else if (scene == "Menu" && levels_ && !Finished()) {

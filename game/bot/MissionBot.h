@@ -33,6 +33,7 @@ class MissionBot : public rexo::Behaviour {
         std::string continueReason;  // what the continue mended: "time" or "health"
         int secondsAfterContinue = 0;
         std::string video;  // the video of the first offer: "rewarded", "not rewarded" or "unavailable"
+        int heapMB = 0;     // live heap of the process when the level ended
     };
 
     rexo::Ref<RampageBot> rampage;

@@ -137,6 +137,11 @@ TEST_F(NavMeshTest, DamagedCacheCountsAndIndicesAreRefusedBeforeDetourSeesThem) 
     size_t firstPolyVert =
         kFirstTileAt + ((sizeof(dtMeshHeader) + 3) & ~3u) + 12 * tile.vertCount + offsetof(dtPoly, verts);
 
+    // The first polygon's count of detail triangles, past the polygons and links.
+    size_t firstDetailTris = kFirstTileAt + ((sizeof(dtMeshHeader) + 3) & ~3u) + 12 * tile.vertCount +
+                             sizeof(dtPoly) * tile.polyCount + sizeof(dtLink) * tile.maxLinkCount +
+                             offsetof(dtPolyDetail, triCount);
+
     const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages = {
         {"polygon count",
          [](std::string& b) { patch<int32_t>(b, kFirstTileAt + offsetof(dtMeshHeader, polyCount), 60000); }},
@@ -150,6 +155,7 @@ TEST_F(NavMeshTest, DamagedCacheCountsAndIndicesAreRefusedBeforeDetourSeesThem) 
         {"tile size", [](std::string& b) { patch<float>(b, 20, 1e-30f); }},
         {"tile capacity", [](std::string& b) { patch<int32_t>(b, 28, 1 << 30); }},
         {"vertex index", [&](std::string& b) { patch<uint16_t>(b, firstPolyVert, 0xfff0); }},
+        {"detail triangles", [&](std::string& b) { patch<uint8_t>(b, firstDetailTris, 0); }},
         {"tile bounds",
          [](std::string& b) { patch<float>(b, kFirstTileAt + offsetof(dtMeshHeader, bmax), NAN); }},
         {"truncated", [](std::string& b) { b.resize(b.size() - 7); }},

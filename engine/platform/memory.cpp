@@ -1,0 +1,16 @@
+#include "engine/platform/memory.h"
+
+#include <malloc.h>
+
+namespace rexo {
+
+size_t liveHeapBytes() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+}  // namespace rexo
