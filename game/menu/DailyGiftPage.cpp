@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
+#include "game/menu/DailyReward_Scroll.h"
 #include "game/menu/DateController.h"
 #include "game/menu/RewardMoves.h"
 #include "game/services/AdManager.h"
@@ -25,6 +26,11 @@ void DailyGiftPage::Open() {
     CoinsCount = ads ? ads->DailyBonus : 1000;
     if (RewardValueTxt) RewardValueTxt->text = std::to_string(CoinsCount);
     DateController::SetDailyGiftLastTime();
+    if (DailyReward_Scroll* scroll = DailyReward_Scroll::myScript.get()) scroll->Is_DailRewardPage = true;
+}
+
+void DailyGiftPage::Closed() {
+    if (DailyReward_Scroll* scroll = DailyReward_Scroll::myScript.get()) scroll->Is_DailRewardPage = false;
 }
 
 }  // namespace game

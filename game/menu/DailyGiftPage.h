@@ -29,6 +29,8 @@ class DailyGiftPage : public TimedRewardPage {
     void Awake() override;
     int32_t& Amount() override { return CoinsCount; }
     rexo::GameObject* Effect() override { return CoinEffect.get(); }
+    // The week's scroller runs while the page shows.
+    void Closed() override;
 };
 
 }  // namespace game

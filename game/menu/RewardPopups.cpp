@@ -12,11 +12,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_rect.h"
 #include "game/art/MeshCache.h"
 #include "game/common/Layers.h"
 #include "game/menu/CoinBurst.h"
 #include "game/menu/CoinsAddedPopUp.h"
 #include "game/menu/DailyGiftPage.h"
+#include "game/menu/DailyReward_Scroll.h"
 #include "game/menu/DateController.h"
 #include "game/menu/GiftBoxPopUp.h"
 #include "game/menu/OfflineEarningsPage.h"
@@ -107,17 +109,44 @@ ObjectRef CoinEffectAt(Transform& panel) {
     return &effect;
 }
 
+// The week's strip of daily gifts, dragged sideways by the page's scroller, with its thumb under it.
+void DailyStrip(GameObject& holder, Transform& panel) {
+    constexpr float kTrack = 300;
+    GameObject& strip = eui::element(panel, "Days", Place::centre({0, 80}, {924, 140}));
+    for (int day = 0; day < 7; ++day) {
+        const rexo::Vec2 at{-396.0f + 132.0f * static_cast<float>(day), 0};
+        GameObject& tile = ui::Panel(strip.transform(), "Day" + std::to_string(day + 1),
+                                     Place::centre(at, {120, 140}), day == 0 ? palette::kUiButton : kHeader);
+        ui::Label(tile.transform(), "Name", At({0.5f, 1}, {0, -26}, {116, 40}),
+                  day == 0 ? "TODAY" : "DAY " + std::to_string(day + 1), 24);
+        ui::Icon(tile.transform(), "Coin", Place::centre({0, -18}, {64, 64}), "icon_coin");
+    }
+    GameObject& track = ui::Panel(panel, "Track", Place::centre({0, -8}, {kTrack, 10}), {0, 0, 0, 0.35f});
+    GameObject& start = eui::element(track.transform(), "TrackStart", At({0, 0.5f}, {0, 0}, {1, 1}));
+    GameObject& thumb =
+        ui::Panel(start.transform(), "Thumb", Place::centre({0, 0}, {70, 14}), palette::kUiCoin);
+    auto& scroll = holder.addComponent<DailyReward_Scroll>();
+    scroll.DragableObj = &strip;
+    scroll.ScrollerObj = &thumb;
+    scroll.TrackWidth = kTrack;
+    scroll.Maxlimit = -60;
+    scroll.Minlimit = 60;
+    scroll.GripArea = strip.getComponent<rexo::UiRect>();
+    thumb.transform().setLocalPosition({0.36f * kTrack, 0, 0});
+}
+
 void DailyGift(Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "DailyGiftPage", "DAILY GIFT", {760, 540});
+    Frame f = MakeFrame(canvas, "DailyGiftPage", "DAILY GIFT", {1000, 620});
     auto& page = f.holder.addComponent<DailyGiftPage>();
     page.Page = &f.page;
     page.PopUp = &f.panel;
     Transform& p = f.panel.transform();
-    ui::Label(p, "Hint", Place::centre({0, 130}, {680, 50}), "Come back every day for more coins!", 30);
-    page.RewardValueTxt = Amount(p, {0, 40}, "RewardValueTxt");
-    page.ClaimDouble = b.wide(p, "ClaimDouble", Place::centre({-170, -150}, {300, 100}), "CLAIM x2",
+    ui::Label(p, "Hint", Place::centre({0, 185}, {900, 44}), "Come back every day for more coins!", 30);
+    DailyStrip(f.holder, p);
+    page.RewardValueTxt = Amount(p, {0, -80}, "RewardValueTxt");
+    page.ClaimDouble = b.wide(p, "ClaimDouble", Place::centre({-170, -215}, {300, 100}), "CLAIM x2",
                               "icon_video", palette::kUiButtonAlt);
-    page.Claim = b.wide(p, "Claim", Place::centre({170, -150}, {300, 100}), "CLAIM");
+    page.Claim = b.wide(p, "Claim", Place::centre({170, -215}, {300, 100}), "CLAIM");
     page.CloseBtn = b.round(p, "CloseBtn", At({1, 1}, {-10, -10}, {80, 80}), "icon_close");
     page.CoinEffect = CoinEffectAt(p);
     On(page.ClaimDouble, page, &DailyGiftPage::ClaimVideoBtnClick);

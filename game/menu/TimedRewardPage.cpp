@@ -45,6 +45,7 @@ void TimedRewardPage::CloseTimed() {
     cancelInvoke("Close");
     if (AdManager* ads = AdManager::instance.get()) ads->DisableParticlesCamera();
     Hide();
+    Closed();
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ class TimedRewardPage : public RewardPopUp {
     void ClaimOffered();
     void ClaimDoubleOffered();
     void CloseTimed();
+    // After the page has been hidden.
+    virtual void Closed() {}
 
   private:
     void pay(int32_t coins);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/menu/DailyGiftPage.h"
+#include "game/menu/DailyReward_Scroll.h"
 #include "game/menu/OfflineEarningsPage.h"
 #include "game/menu/WelcomeGiftPage.h"
 #include "rewards_fixture.h"
@@ -223,4 +224,30 @@ TEST(RewardOffers, TheMenuOpensTheDueGiftsOneAfterTheOther) {
     r.w.step();
     EXPECT_TRUE(DailyGiftPage::Instance->IsShown());
     EXPECT_EQ(r.stored(DateController::DailyGiftKey), kNow);
+}
+
+TEST(DailyRewardScroll, GlidesBackWithinItsLimitsAndItsThumbRunsAgainstTheDrag) {
+    Rewards r;
+    game::DailyReward_Scroll& s = *game::DailyReward_Scroll::myScript;
+    ASSERT_TRUE(s.DragableObj && s.ScrollerObj);
+    EXPECT_FALSE(s.Is_DailRewardPage);
+    DailyGiftPage::Instance->Open();
+    EXPECT_TRUE(s.Is_DailRewardPage);
+    s.Minlimit = 50;
+    s.Maxlimit = -50;
+    rexo::Transform& strip = s.DragableObj->transform();
+    rexo::Transform& thumb = s.ScrollerObj->transform();
+    thumb.setLocalPosition({0.45f * s.TrackWidth, 0, 0});
+    strip.setLocalPosition({0, 0, 0});
+    s.Offset = 0.01f;  // a release while moving right
+    r.w.step();
+    EXPECT_NEAR(strip.localPosition().x, 0.0075f * s.SpeedScroll, 1e-3f);
+    EXPECT_LT(thumb.localPosition().x, 0.45f * s.TrackWidth) << "the thumb moves against the drag";
+    strip.setLocalPosition({200, 0, 0});
+    s.Offset = 0;
+    r.w.runFor(1);
+    EXPECT_NEAR(strip.localPosition().x, 50, 1);
+    EXPECT_NEAR(thumb.localPosition().x / s.TrackWidth, 0.36f, 0.01f);
+    DailyGiftPage::Instance->Close();
+    EXPECT_FALSE(s.Is_DailRewardPage);
 }
