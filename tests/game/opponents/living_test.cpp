@@ -159,7 +159,8 @@ TEST_F(AnimalTest, AnAnimalMovesOnlyNearTheDinosaurAndDiesEatenOrBumped) {
         if (c.eaten) {
             a.CallDied();
         } else {
-            rexo::Collision bump{dino->gameObject(), *dino->getComponent<rexo::BoxCollider>(), nullptr};
+            rexo::Collision bump{
+                dino->gameObject(), *dino->getComponent<rexo::BoxCollider>(), nullptr, {}, {}, {}};
             static_cast<rexo::Behaviour&>(a).OnCollisionEnter(bump);
         }
         const Vec3 at = a.transform().position();
