@@ -66,7 +66,11 @@ void AddCityLife(CityParts& city) {
     for (const CitySpawner& spawner : city.spawners)
         if (spawner.spawner) spawner.spawner->addComponent<generatepeople>();
     for (const CityVehicle& vehicle : city.vehicles)
-        if (vehicle.object && vehicle.wanders) vehicle.object->addComponent<NaviMeshManager>();
+        if (vehicle.object && vehicle.wanders) {
+            auto& wander = vehicle.object->addComponent<NaviMeshManager>();
+            wander.isHumann = false;
+            wander.RefPontObj = city.vehiclePoints;
+        }
 }
 
 template <class T>

@@ -13,6 +13,7 @@
 #include "game/level/PlayArea.h"
 #include "game/opponents/AttackDino.h"
 #include "game/opponents/LevelInfo.h"
+#include "game/opponents/NaviMeshManager.h"
 #include "game/opponents/PeopleRunning.h"
 #include "game/opponents/RoamAnim1.h"
 
@@ -211,6 +212,35 @@ TEST_F(LivingTest, TheSpawnerVisitsOneSlotEveryTenSecondsAndSkipsAPersonStillThe
     EXPECT_EQ(gen._count, 8);
     w.runFor(10);
     EXPECT_EQ(gen._count, 1);  // wrapped to slot 0, then on
+}
+
+TEST_F(LivingTest, WanderersPickAMeshPointNearbyOrAWayPointEveryTenSeconds) {
+    // The fixture's mesh is all area 1 (sidewalk): a person finds a point near it; far off the mesh there is
+    // none, and the destination is the origin.
+    GameObject& person = w.make("Person");
+    person.transform().setPosition({100, 0, 100});
+    auto& walker = person.addComponent<game::NaviMeshManager>();
+    const Vec3 near = walker.RandomNavmeshLocation(15);
+    EXPECT_LE(rexo::Vec3::distance(near, {100, 0, 100}), 30.0f);
+    EXPECT_NE(near, (Vec3{}));
+    person.transform().setPosition({1000, 0, 1000});
+    EXPECT_EQ(walker.RandomNavmeshLocation(15), (Vec3{}));
+
+    GameObject& points = w.make("VehiclePoints");
+    for (int k = 0; k < 14; ++k)
+        w.make("Point", &points.transform()).transform().setPosition({k * 10.0f, 0, 50});
+    GameObject& car = w.make("Car");
+    auto& agent = car.addComponent<rexo::NavMeshAgent>();
+    agent.speed = 10;
+    auto& drive = car.addComponent<game::NaviMeshManager>();
+    drive.isHumann = false;
+    drive.RefPontObj = &points;
+    w.runFor(1.1f);
+    ASSERT_TRUE(drive.goal);
+    EXPECT_EQ(drive.goal->transform().parent(), &points.transform());
+    const Vec3 start = car.transform().position();
+    w.runFor(2);
+    EXPECT_GT(rexo::Vec3::distance(car.transform().position(), start), 5.0f);
 }
 
 }  // namespace
