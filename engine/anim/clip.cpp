@@ -7,11 +7,13 @@
 namespace rexo {
 
 Clip& Clip::move(std::string bone, PoseCurve offset) {
+    if (bone.empty()) return *this;
     channels.push_back({std::move(bone), std::move(offset), nullptr});
     return *this;
 }
 
 Clip& Clip::rotate(std::string bone, PoseCurve degrees) {
+    if (bone.empty()) return *this;
     channels.push_back({std::move(bone), nullptr, std::move(degrees)});
     return *this;
 }

@@ -45,6 +45,7 @@ struct Clip {
     // motion.
     PoseCurve rootMotion{};
 
+    // An empty bone name adds nothing: the body has no such limb (it never means the animated object).
     Clip& move(std::string bone, PoseCurve offset);
     Clip& rotate(std::string bone, PoseCurve degrees);
     Clip& event(float at, std::string message);

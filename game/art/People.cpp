@@ -93,9 +93,14 @@ rexo::ControllerPtr PersonAnimator() {
         w.length = 0.8f, w.legSwing = 30, w.armSwing = 25;
         auto ctrl = std::make_shared<rexo::AnimatorController>();
         ctrl->states = {{"Walk", share(biped(l, w))},
+                        {"Stand", share(idle(l))},
                         {"Die", share(deathFall(l, 0.9f, 1.0f, {0, 0, -0.6f}))}};
-        ctrl->transitions = {{.to = "Die", .when = {rexo::trigger("DieAnim")}, .fade = 0.1f},
-                             {.to = "Walk", .when = {rexo::trigger("CurrentAnimationtrig")}, .fade = 0.1f}};
+        // "Still" is set while the body does not move, so that the walk cycle never plays in place.
+        ctrl->transitions = {
+            {.to = "Die", .when = {rexo::trigger("DieAnim")}, .fade = 0.1f},
+            {.to = "Walk", .when = {rexo::trigger("CurrentAnimationtrig")}, .fade = 0.1f},
+            {.from = "Walk", .to = "Stand", .when = {rexo::isTrue("Still")}, .fade = 0.25f},
+            {.from = "Stand", .to = "Walk", .when = {rexo::isFalse("Still")}, .fade = 0.15f}};
         return ctrl;
     }();
     return c;

@@ -23,7 +23,8 @@ float Heading(rexo::Vec3 v) {
 // Opponents that no trampling finishes: only the cannons' shots (or a barrel blast) do.
 bool ShotOnly(const std::string& tag) {
     return tag == "militarytanker" || tag == "wallstatue" || tag == "MailBox" ||
-           tag.find("Robot") != std::string::npos || tag.find("Drone") != std::string::npos;
+           tag.find("Robot") != std::string::npos || tag.find("Drone") != std::string::npos ||
+           tag.find("AttackDino") != std::string::npos;
 }
 
 // Low opponents, which the cannons' descending shots pass over when they are close.
@@ -37,7 +38,7 @@ float Priority(const std::string& tag) {
 }
 
 bool Armed(const std::string& tag) {
-    return ShotOnly(tag) || tag == "Soldier" || tag.find("AttackDino") != std::string::npos;
+    return ShotOnly(tag) || tag == "Soldier";
 }
 
 float SignedTurn(rexo::Vec3 from, rexo::Vec3 to) {

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/level/LevelServices.h"
 #include "game/opponents/ArmyBehaviours.h"
+#include "game/opponents/AttackDino.h"
 #include "game/opponents/BarrelBlast.h"
 #include "game/opponents/LevelInfo.h"
 #include "game/opponents/NaviMeshManager.h"
@@ -12,9 +13,20 @@
 #include "game/opponents/SoldierController.h"
 #include "game/scenes/CityParts.h"
 #include "game/scenes/SceneHook.h"
+#include "game/scenes/UnitParts.h"
 
 namespace game {
 namespace {
+
+void AttachRival(RivalParts& p) {
+    if (!p.root) return;
+    auto& rival = p.root->addComponent<AttackDino>();
+    rival.mf_MainHealth = p.health;
+    rival.mf_Health = p.health;
+    rival._fDisttoRespond = p.distToRespond;
+    rival.mg_HealthObj = p.healthObj;
+    rival.mg_EnemyPoint = p.enemyPoint;
+}
 
 void AddLevelHealth(CityParts& city) {
     if (!city.root) return;
@@ -33,18 +45,32 @@ void AddCityLife(CityParts& city) {
             barrel.myobj = prop.object->getComponent<rexo::MeshRenderer>();
             barrel.BlastEffect = prop.blastEffect;
         }
-    for (const CityAnimal& animal : city.animals)
-        if (animal.object) animal.object->addComponent<RoamAnim1>().Animal1 = animal.model;
+    for (const CityAnimal& animal : city.animals) {
+        if (!animal.object) continue;
+        auto& roam = animal.object->addComponent<RoamAnim1>();
+        roam.Animal1 = animal.model;
+        roam.Animal1Speed = animal.speed;
+        roam.Is_Hunt = animal.hunt;
+        roam.TowardsDino = animal.towardsDino;
+        roam.Is_ToFixAngle = animal.fixAngle;
+    }
     for (const CityPerson& person : city.people) {
         if (!person.object) continue;
+        person.object->addComponent<WalkGait>();
         if (person.walker) {
             person.object->addComponent<PeopleRunning>();
         } else {
             person.object->addComponent<NaviMeshManager>();
         }
     }
+    for (const CitySpawner& spawner : city.spawners)
+        if (spawner.spawner) spawner.spawner->addComponent<generatepeople>();
     for (const CityVehicle& vehicle : city.vehicles)
-        if (vehicle.object && vehicle.wanders) vehicle.object->addComponent<NaviMeshManager>();
+        if (vehicle.object && vehicle.wanders) {
+            auto& wander = vehicle.object->addComponent<NaviMeshManager>();
+            wander.isHumann = false;
+            wander.RefPontObj = city.vehiclePoints;
+        }
 }
 
 template <class T>
@@ -76,6 +102,7 @@ void RegisterOpponentContactSteps() {
 void RegisterOpponentBehaviours() {
     RegisterOpponentContactSteps();
     Hook<CityParts>().add(AddCityLife);
+    Hook<RivalParts>().add(AttachRival);
     RegisterArmyBehaviours();
 }
 

@@ -1,0 +1,65 @@
+#include "game/opponents/PeopleRunning.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+
+namespace game {
+
+void PeopleRunning::Start() {
+    invoke("ONForward", 0, [this] { ONForward(); });
+}
+
+void PeopleRunning::ONForward() {
+    Is_MoveFront = true;
+    Is_MoveBack = false;
+    invoke("ONBack", kForwardTime, [this] { ONBack(); });
+}
+
+void PeopleRunning::ONBack() {
+    rexo::Vec3 euler = transform().localEulerAngles();
+    euler.y = -euler.y;
+    transform().setLocalRotation(rexo::Quat::euler(euler));
+    Is_MoveFront = false;
+    Is_MoveBack = true;
+    invoke("ONForward", kBackTime, [this] { ONForward(); });
+}
+
+void PeopleRunning::Update() {
+    const float step = kSpeed * rexo::Time::deltaTime();
+    if (Is_MoveFront) transform().setPosition(transform().position() + transform().forward() * step);
+    if (Is_MoveBack) transform().setPosition(transform().position() - transform().forward() * step);
+}
+
+void generatepeople::Start() {
+    resetPeople();
+    invokeRepeating("resetPeople", kFirstVisit, kVisitEvery, [this] { resetPeople(); });
+}
+
+void generatepeople::resetPeople() {
+    if (_count > kSlots - 1) _count = 0;
+    if (rexo::Transform* slot = transform().child(_count)) {
+        rexo::GameObject& person = slot->gameObject();
+        if (!person.activeSelf()) {
+            slot->setLocalPosition({});
+            person.setActive(true);
+            if (auto* animator = person.getComponent<rexo::Animator>())
+                animator->setTrigger("CurrentAnimationtrig");
+        }
+    }
+    ++_count;
+}
+
+void WalkGait::Start() {
+    last_ = transform().position();
+}
+
+void WalkGait::LateUpdate() {
+    const rexo::Vec3 at = transform().position();
+    const float dt = rexo::Time::deltaTime();
+    const bool moving = dt > 0 && rexo::Vec3::distance(at, last_) > kMovingSpeed * dt;
+    last_ = at;
+    if (auto* animator = getComponent<rexo::Animator>()) animator->setBool("Still", !moving);
+}
+
+}  // namespace game
