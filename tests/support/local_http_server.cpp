@@ -11,6 +11,10 @@ LocalHttpServer::~LocalHttpServer() {
 void LocalHttpServer::start() {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the loop runs is ignored by the server, which would then listen for ever.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_.is_running() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::string LocalHttpServer::url(std::string_view path) const {
