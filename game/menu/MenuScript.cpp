@@ -19,6 +19,7 @@
 #include "game/menu/LevelSelectionPage.h"
 #include "game/menu/Sound_RS.h"
 #include "game/menu/UpgardePage.h"
+#include "game/services/AdManager.h"
 #include "game/state/FirstRunInit.h"
 #include "game/state/Loading_RS.h"
 #include "game/state/MyGameprefs.h"
@@ -211,6 +212,7 @@ const std::vector<MenuScript::ButtonRow>& MenuScript::OwnButtonRows() {
              m.SelectLevelCIn();
          }},
         {{"DinoBuy"}, [](M&, GameObject&) { withUpgradePage(&UpgardePage::checkBuy); }},
+        {{"MoreGamesBtn"}, [](M& m, GameObject&) { m.Call_MG(); }},
         {{"prevLevel"}, [](M&, GameObject&) { withLevelPage(&LevelSelectionPage::PrevLevel); }},
         {{"NextLevel"}, [](M&, GameObject&) { withLevelPage(&LevelSelectionPage::NextLevel); }},
         {{"PrevDino"}, [](M&, GameObject&) { withUpgradePage(&UpgardePage::PrevDino); }},
@@ -361,6 +363,10 @@ void MenuScript::UpdateCoins() {
     const std::string balance = std::to_string(Prefs::GetInt(MyGameprefs::Coinns));
     for (const auto& t : Text_TotalCoins)
         if (t && t->text != balance) t->text = balance;
+}
+
+void MenuScript::Call_MG() {
+    if (AdManager* ads = AdManager::instance.get()) ads->ShowMoreGames();
 }
 
 void MenuScript::ButtonSound() {

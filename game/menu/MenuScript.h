@@ -101,6 +101,7 @@ class MenuScript : public rexo::Behaviour {
     void DisableDino();
     void DinoSelection1();
     void UpdateCoins();
+    void Call_MG();
     void ButtonSound();
     void ActiveScroll();
     void DeActiveScroll();

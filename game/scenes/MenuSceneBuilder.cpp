@@ -161,11 +161,13 @@ class Pages {
         ObjectRef settings =
             buttons_.round(t, "set_btn", ui::At({0, 0}, {70, 70}, {96, 96}), "icon_settings", kBlue);
         p.rateBtn = buttons_.round(t, "rateBtn", ui::At({0, 0}, {180, 70}, {96, 96}), "icon_star");
+        ObjectRef moreGames =
+            buttons_.round(t, "MoreGamesBtn", ui::At({0, 0}, {290, 70}, {96, 96}), "icon_plus", kBlue);
         p.playBtn = play;
         p.title = &title->gameObject();
         p.entry.movefrom_obj = {&title->gameObject(), &tag->gameObject()};
         p.entry.scalefrom_obj = {play};
-        p.entry.fromLeft_obj = {settings, p.rateBtn};
+        p.entry.fromLeft_obj = {settings, p.rateBtn, moreGames};
         p.entry.fromDown_obj = {quick};
         p.entry.fromRight_obj = {&p.coinsTxt->transform().parent()->gameObject()};
     }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/url_opener.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
 #include "engine/ui/button.h"
@@ -50,6 +56,18 @@ TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     EXPECT_TRUE(game::RatePage::instance->gameObject().activeSelf());
     game::RatePage::instance->Close();
     w.runFor(0.8f);  // the rate button's click closed the menu's click guard for 0.7 s
+    rexo::Settings::global().loadFile(rexo::paths::assetDir() / "settings.json");  // the publishers' pages
+    std::vector<std::string> opened;
+    rexo::url::setLauncher([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    rexo::GameObject* moreGames = rexo::GameObject::find("MoreGamesBtn");
+    ASSERT_TRUE(moreGames && moreGames->getComponent<rexo::Button>());
+    moreGames->getComponent<rexo::Button>()->click();
+    rexo::url::setLauncher(nullptr);
+    EXPECT_EQ(opened.size(), 1u) << "the more-games button opens the publisher's store page";
+    w.runFor(0.8f);
 
     PlayThroughTheMenu(w);
     w.runFor(1.2f);
