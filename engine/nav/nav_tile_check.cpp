@@ -89,15 +89,19 @@ bool detailSound(const dtPolyDetail& d, const dtPoly& p, const unsigned char* tr
     if (static_cast<long long>(d.vertBase) + d.vertCount > h.detailVertCount ||
         static_cast<long long>(d.triBase) + d.triCount > h.detailTriCount)
         return false;
-    // Detour's nearest-point search needs at least one real triangle edge per polygon.
+    // Detour's nearest-point search needs at least one real triangle edge per polygon, and one on its
+    // boundary.
     if (d.triCount == 0) return false;
+    bool boundary = false;
     for (int t = 0; t < d.triCount; ++t) {
         const unsigned char* tri = tris + (d.triBase + t) * 4;
         for (int k = 0; k < 3; ++k)
             if (tri[k] >= p.vertCount + d.vertCount) return false;
         if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) return false;
+        for (int edge = 0; edge < 3; ++edge)
+            if ((tri[3] >> (edge * 2)) & DT_DETAIL_EDGE_BOUNDARY) boundary = true;
     }
-    return true;
+    return boundary;
 }
 
 bool bvTreeSound(const dtBVNode* nodes, const dtMeshHeader& h) {

@@ -156,6 +156,15 @@ TEST_F(NavMeshTest, DamagedCacheCountsAndIndicesAreRefusedBeforeDetourSeesThem) 
         {"tile capacity", [](std::string& b) { patch<int32_t>(b, 28, 1 << 30); }},
         {"vertex index", [&](std::string& b) { patch<uint16_t>(b, firstPolyVert, 0xfff0); }},
         {"detail triangles", [&](std::string& b) { patch<uint8_t>(b, firstDetailTris, 0); }},
+        {"detail edge flags",
+         [&](std::string& b) {
+             // Every triangle of the first polygon without a boundary edge.
+             dtPolyDetail d;
+             std::memcpy(&d, b.data() + firstDetailTris - offsetof(dtPolyDetail, triCount), sizeof d);
+             size_t tris = firstDetailTris - offsetof(dtPolyDetail, triCount) +
+                           sizeof(dtPolyDetail) * tile.detailMeshCount + 12 * tile.detailVertCount;
+             for (int t = 0; t < d.triCount; ++t) patch<uint8_t>(b, tris + (d.triBase + t) * 4 + 3, 0);
+         }},
         {"tile bounds",
          [](std::string& b) { patch<float>(b, kFirstTileAt + offsetof(dtMeshHeader, bmax), NAN); }},
         {"truncated", [](std::string& b) { b.resize(b.size() - 7); }},
