@@ -53,6 +53,14 @@ struct TileLayout {
     }
 };
 
+bool inBounds(const float* v, int count, const dtMeshHeader& h) {
+    constexpr float kMargin = 1;
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < 3; ++k)
+            if (!(v[i * 3 + k] >= h.bmin[k] - kMargin && v[i * 3 + k] <= h.bmax[k] + kMargin)) return false;
+    return true;
+}
+
 bool countsSound(const dtMeshHeader& h) {
     for (int count : {h.polyCount, h.vertCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
                       h.detailTriCount, h.bvNodeCount})
@@ -149,8 +157,10 @@ bool navTileSound(const unsigned char* data, int size, const dtNavMeshParams& pa
     auto detailTris = at += layout.detailVerts;
     auto bvNodes = reinterpret_cast<const dtBVNode*>(at += layout.detailTris);
 
-    if (!finite(verts, 3LL * h.vertCount) || !finite(detailVerts, 3LL * h.detailVertCount))
-        return fail(why, "a tile has a vertex that is not finite");
+    // Inside the tile's bounds (with a margin for the detail mesh's height samples): Detour measures squared
+    // distances to them, which overflow to infinity for far-off points and then match nothing.
+    if (!inBounds(verts, h.vertCount, h) || !inBounds(detailVerts, h.detailVertCount, h))
+        return fail(why, "a tile has a vertex outside its bounds");
     for (int i = 0; i < h.polyCount; ++i)
         if (!polySound(polys[i], h) || !detailSound(details[i], polys[i], detailTris, h))
             return fail(why, "a polygon of a tile refers outside the tile");
