@@ -1,5 +1,6 @@
 #include "game/menu/MenuBehaviours.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -50,9 +51,12 @@ MenuScript& AttachController(MenuScene& m) {
     menu.QualityTxt = m.settings.qualityCaption;
     menu.FullScreenTxt = m.settings.fullScreenCaption;
     m.menuManager->addComponent<FullScreenController>();
+    // Exactly the buttons the dispatch names go to it.
+    const auto names = MenuScript::ButtonNames();
     for (const ObjectRef& b : m.buttons)
         if (auto* button = b ? b->getComponent<rexo::Button>() : nullptr)
-            button->bind(menu, &MenuScript::BUttonClick);
+            if (std::find(names.begin(), names.end(), b->name()) != names.end())
+                button->bind(menu, &MenuScript::BUttonClick);
     return menu;
 }
 

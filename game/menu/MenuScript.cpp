@@ -44,11 +44,6 @@ void withLevelPage(void (LevelSelectionPage::*step)()) {
 
 }  // namespace
 
-std::vector<MenuScript::ButtonRow>& MenuScript::ExtraButtonRows() {
-    static std::vector<ButtonRow> rows;
-    return rows;
-}
-
 void MenuScript::Awake() {
     myScript = this;
     FirstRunInit::OnMenuCreated();
@@ -213,6 +208,8 @@ const std::vector<MenuScript::ButtonRow>& MenuScript::OwnButtonRows() {
          }},
         {{"DinoBuy"}, [](M&, GameObject&) { withUpgradePage(&UpgardePage::checkBuy); }},
         {{"MoreGamesBtn"}, [](M& m, GameObject&) { m.Call_MG(); }},
+        // The rating popup opens from the button's own listener; the menu gives it its guard and sound.
+        {{"rateBtn"}, [](M&, GameObject&) {}},
         {{"prevLevel"}, [](M&, GameObject&) { withLevelPage(&LevelSelectionPage::PrevLevel); }},
         {{"NextLevel"}, [](M&, GameObject&) { withLevelPage(&LevelSelectionPage::NextLevel); }},
         {{"PrevDino"}, [](M&, GameObject&) { withUpgradePage(&UpgardePage::PrevDino); }},
@@ -235,13 +232,19 @@ void MenuScript::BUttonClick(GameObject& button) {
     ButtonSound();
     // A row may load another scene; the button's name is kept before any row runs.
     const std::string name = button.name();
-    auto runMatching = [&](const std::vector<ButtonRow>& rows) {
-        for (const ButtonRow& row : rows)
-            if (std::find(row.names.begin(), row.names.end(), name) != row.names.end())
-                row.effect(*this, button);
-    };
-    runMatching(OwnButtonRows());
-    runMatching(ExtraButtonRows());
+    for (const ButtonRow& row : OwnButtonRows())
+        if (std::find(row.names.begin(), row.names.end(), name) != row.names.end()) row.effect(*this, button);
+}
+
+std::span<const std::string_view> MenuScript::ButtonNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const ButtonRow& row : OwnButtonRows())
+            for (std::string_view name : row.names)
+                if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+        return out;
+    }();
+    return names;
 }
 
 void MenuScript::hidePageOf(GameObject& button) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,7 @@ class MenuScript : public rexo::Behaviour {
 
     // A row of the button dispatch: every row whose names hold the pressed button's name runs, in order.
     struct ButtonRow {
-        std::vector<std::string> names;
+        std::vector<std::string_view> names;
         std::function<void(MenuScript&, rexo::GameObject& button)> effect;
     };
     // A page the back button can return to, and how it is entered again.
@@ -77,8 +78,8 @@ class MenuScript : public rexo::Behaviour {
     // Pages the back button re-enters; later pages add their rows.
     std::vector<PageRow> Pages;
 
-    // Rows that later features add to the dispatch; they run after the menu's own rows.
-    static std::vector<ButtonRow>& ExtraButtonRows();
+    // The names the dispatch compares, each once in table order: the menu binds exactly these buttons.
+    static std::span<const std::string_view> ButtonNames();
 
     void BUttonClick(rexo::GameObject& button);
     void MakeButtonsWork() { ClickWork = true; }

@@ -2,15 +2,18 @@
 // the level start with its hand-over, the showroom timing and the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/url_opener.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/quality.h"
 #include "engine/ui/image.h"
+#include "engine/ui/page_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/menu/UpgardePage.h"
@@ -86,6 +89,35 @@ TEST_F(MenuScriptTest, QuickPlayRunsBothItsRowsAndShowsOnlyTheLevelPage) {
     press("Back_btn");
     EXPECT_TRUE(shown(m.Menu_Ui));
     EXPECT_FALSE(shown(m.LevelSelection_Ui));
+}
+
+TEST_F(MenuScriptTest, TheDispatchGetsExactlyTheButtonsItNames) {
+    rexo::url::setLauncher([](const std::string&) { return true; });
+    MenuScript& m = open();
+    const auto names = MenuScript::ButtonNames();
+    // Every menu button the builder made is one the dispatch compares.
+    for (const ObjectRef& b : parts().buttons)
+        EXPECT_NE(std::find(names.begin(), names.end(), b->name()), names.end()) << b->name();
+    // Every name it compares is a button of the menu that reaches it: a dispatched click closes the guard.
+    for (std::string_view name : names) {
+        auto found = named(std::string(name));
+        ASSERT_FALSE(found.empty()) << name;
+        for (rexo::GameObject* go : found) {
+            // Shown from the top down: a page that opens may hide some of its buttons again.
+            std::vector<rexo::GameObject*> path;
+            for (rexo::Transform* t = &go->transform(); t; t = t->parent()) path.push_back(&t->gameObject());
+            for (auto it = path.rbegin(); it != path.rend(); ++it) {
+                (*it)->setActive(true);
+                if (auto* group = (*it)->getComponent<rexo::PageGroup>()) group->interactable = true;
+            }
+            auto* button = go->getComponent<rexo::Button>();
+            button->interactable = true;
+            m.ClickWork = true;
+            button->click();
+            EXPECT_FALSE(m.ClickWork) << name;
+        }
+    }
+    rexo::url::setLauncher(nullptr);
 }
 
 TEST_F(MenuScriptTest, LevelPlayStartsThePagedLevelCappedAtTheUnlockedOne) {
