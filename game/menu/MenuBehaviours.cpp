@@ -60,27 +60,29 @@ MenuScript& AttachController(MenuScene& m) {
     return menu;
 }
 
-void AttachPages(MenuScene& m) {
-    auto& main = m.main.page->addComponent<Menupage>();
-    main.groups = m.main.entry;
-    main.CoinsTxt = m.main.coinsTxt;
-    main.rateBtn = m.main.rateBtn;
+// Every page flies in by its entry groups and shows the coin balance.
+template <class Page, class Parts>
+Page& AttachPage(const Parts& p) {
+    auto& page = p.page->template addComponent<Page>();
+    page.groups = p.entry;
+    page.CoinsTxt = p.coinsTxt;
+    return page;
+}
 
-    auto& dinos = m.dinos.page->addComponent<UpgardePage>();
-    dinos.groups = m.dinos.entry;
+void AttachPages(MenuScene& m) {
+    AttachPage<Menupage>(m.main).rateBtn = m.main.rateBtn;
+
+    auto& dinos = AttachPage<UpgardePage>(m.dinos);
     dinos.DinoPrice_txt = m.dinos.dinoPriceTxt;
     dinos.DinoName_txt = m.dinos.dinoNameTxt;
     dinos.Dino_prices = m.dinos.dinoPrices;
     dinos.DinoNames = m.dinos.dinoNames;
-    dinos.CoinsTxt = m.dinos.coinsTxt;
     dinos.ClickButtons = m.dinos.clickButtons;
 
-    auto& pager = m.levels.page->addComponent<LevelSelectionPage>();
-    pager.groups = m.levels.entry;
+    auto& pager = AttachPage<LevelSelectionPage>(m.levels);
     pager.ClickButtons = m.levels.clickButtons;
     pager.MissionNum_txt = m.levels.missionNumTxt;
     pager.Missions_level = m.levels.missionsLevel;
-    pager.CoinsTxt = m.levels.coinsTxt;
 }
 
 void AttachLevelList(MenuLevelPage& p) {
