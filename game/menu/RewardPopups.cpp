@@ -75,21 +75,26 @@ void On(ObjectRef button, Popup& popup, void (Popup::*method)()) {
         });
 }
 
-// A page with its dimmer and a titled panel; the popup behaviour goes on the holder, which stays active.
+// A popup behaviour and the panel its widgets go on.
+template <class Popup>
 struct Frame {
-    GameObject& holder;
-    GameObject& page;
-    GameObject& panel;
+    Popup& popup;
+    Transform& panel;
 };
 
-Frame MakeFrame(Transform& canvas, const char* name, const char* title, rexo::Vec2 size) {
+// A page with its dimmer and a titled panel; the popup behaviour goes on the holder, which stays active.
+template <class Popup>
+Frame<Popup> MakeFrame(Transform& canvas, const char* name, const char* title, rexo::Vec2 size) {
     GameObject& holder = eui::element(canvas, name, Place::fill());
     GameObject& page = ui::Page(holder.transform(), "Page", true, false);
     GameObject& panel = ui::Panel(page.transform(), "PopUp", Place::centre({0, 0}, size), palette::kUiPanel);
     GameObject& band =
         ui::Panel(panel.transform(), "TitleBand", At({0.5f, 1}, {0, -50}, {size.x - 40, 80}), kHeader);
     ui::Title(band.transform(), "Title", Place::fill(), title, 50);
-    return {holder, page, panel};
+    auto& popup = holder.addComponent<Popup>();
+    popup.Page = &page;
+    popup.PopUp = &panel;
+    return {popup, panel.transform()};
 }
 
 TextRef Amount(Transform& panel, rexo::Vec2 at, const char* name) {
@@ -136,13 +141,9 @@ void DailyStrip(GameObject& holder, Transform& panel) {
 }
 
 void DailyGift(Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "DailyGiftPage", "DAILY GIFT", {1000, 620});
-    auto& page = f.holder.addComponent<DailyGiftPage>();
-    page.Page = &f.page;
-    page.PopUp = &f.panel;
-    Transform& p = f.panel.transform();
+    auto [page, p] = MakeFrame<DailyGiftPage>(canvas, "DailyGiftPage", "DAILY GIFT", {1000, 620});
     ui::Label(p, "Hint", Place::centre({0, 185}, {900, 44}), "Come back every day for more coins!", 30);
-    DailyStrip(f.holder, p);
+    DailyStrip(page.gameObject(), p);
     page.RewardValueTxt = Amount(p, {0, -80}, "RewardValueTxt");
     page.ClaimDouble = b.wide(p, "ClaimDouble", Place::centre({-170, -215}, {300, 100}), "CLAIM x2",
                               "icon_video", palette::kUiButtonAlt);
@@ -155,11 +156,8 @@ void DailyGift(Transform& canvas, ui::Buttons& b) {
 }
 
 void OfflineEarnings(Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "OfflineEarningsPage", "WELCOME BACK", {760, 540});
-    auto& page = f.holder.addComponent<OfflineEarningsPage>();
-    page.Page = &f.page;
-    page.PopUp = &f.panel;
-    Transform& p = f.panel.transform();
+    auto [page, p] =
+        MakeFrame<OfflineEarningsPage>(canvas, "OfflineEarningsPage", "WELCOME BACK", {760, 540});
     ui::Label(p, "Hint", Place::centre({0, 130}, {680, 50}), "Your city earned coins while you were away",
               30);
     page.CoinsTxt = Amount(p, {0, 40}, "CoinsTxt");
@@ -172,11 +170,7 @@ void OfflineEarnings(Transform& canvas, ui::Buttons& b) {
 }
 
 void WelcomeGift(Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "WelcomeGiftPage", "WELCOME!", {720, 480});
-    auto& page = f.holder.addComponent<WelcomeGiftPage>();
-    page.Page = &f.page;
-    page.PopUp = &f.panel;
-    Transform& p = f.panel.transform();
+    auto [page, p] = MakeFrame<WelcomeGiftPage>(canvas, "WelcomeGiftPage", "WELCOME!", {720, 480});
     ui::Icon(p, "Gift", Place::centre({0, 50}, {150, 150}), "icon_gift", palette::kUiCoin);
     page.Desc =
         ui::Label(p, "Desc", Place::centre({0, -60}, {640, 50}), "A welcome gift of coins for you!", 32);
@@ -185,11 +179,7 @@ void WelcomeGift(Transform& canvas, ui::Buttons& b) {
 }
 
 void CoinsAdded(Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "CoinsAddedPopUp", "COINS", {760, 520});
-    auto& popup = f.holder.addComponent<CoinsAddedPopUp>();
-    popup.Page = &f.page;
-    popup.PopUp = &f.panel;
-    Transform& p = f.panel.transform();
+    auto [popup, p] = MakeFrame<CoinsAddedPopUp>(canvas, "CoinsAddedPopUp", "COINS", {760, 520});
     popup.Desc = ui::Label(p, "Desc", Place::centre({0, 125}, {680, 50}), "", 34);
     popup.RewardDesc = Amount(p, {0, 30}, "RewardDesc");
     popup.Claim2XBtn = b.wide(p, "Claim2XBtn", Place::centre({0, -90}, {380, 96}), "CLAIM x2", "icon_video",
@@ -200,11 +190,7 @@ void CoinsAdded(Transform& canvas, ui::Buttons& b) {
 }
 
 void GiftBox(Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "GiftBoxPopUp", "GIFT BOX", {720, 500});
-    auto& popup = f.holder.addComponent<GiftBoxPopUp>();
-    popup.Page = &f.page;
-    popup.PopUp = &f.panel;
-    Transform& p = f.panel.transform();
+    auto [popup, p] = MakeFrame<GiftBoxPopUp>(canvas, "GiftBoxPopUp", "GIFT BOX", {720, 500});
     ui::Icon(p, "Gift", Place::centre({0, 60}, {170, 170}), "icon_gift", palette::kUiCoin);
     ui::Label(p, "Hint", Place::centre({0, -50}, {640, 50}), "Watch a video to open the box!", 32);
     popup.ContinueBtn = b.wide(p, "ContinueBtn", Place::centre({0, -135}, {360, 96}), "OPEN", "icon_video",
@@ -251,11 +237,7 @@ void DisplayItems(GameObject& service, GameObject* itemCamera, WatchToUnlockPopU
 }
 
 void WatchToUnlock(GameObject& service, GameObject* itemCamera, Transform& canvas, ui::Buttons& b) {
-    Frame f = MakeFrame(canvas, "WatchToUnlockPopUp", "FREE UNLOCK", {760, 640});
-    auto& popup = f.holder.addComponent<WatchToUnlockPopUp>();
-    popup.Page = &f.page;
-    popup.PopUp = &f.panel;
-    Transform& p = f.panel.transform();
+    auto [popup, p] = MakeFrame<WatchToUnlockPopUp>(canvas, "WatchToUnlockPopUp", "FREE UNLOCK", {760, 640});
     DisplayItems(service, itemCamera, popup, p);
     GameObject& offer = eui::element(p, "WatchTounlockPop", Place::fill());
     ui::Label(offer.transform(), "Hint", Place::centre({0, -100}, {680, 44}), "Watch a video to unlock it!",
