@@ -1,6 +1,7 @@
 #include "game/common/CityTags.h"
 
 #include <iterator>
+#include <span>
 
 namespace game {
 namespace {
@@ -65,36 +66,45 @@ constexpr KindNames kOpponents[] = {
 };
 static_assert(std::size(kOpponents) == static_cast<size_t>(OpponentKind::Count));
 
-template <class E, size_t N>
-const KindNames& lookup(const KindNames (&table)[N], E kind) {
-    return table[static_cast<size_t>(kind)];
+// Each kind's table.
+constexpr std::span<const KindNames> TableOf(PropKind) {
+    return kProps;
+}
+constexpr std::span<const KindNames> TableOf(VehicleKind) {
+    return kVehicles;
+}
+constexpr std::span<const KindNames> TableOf(AnimalKind) {
+    return kAnimals;
+}
+constexpr std::span<const KindNames> TableOf(OpponentKind) {
+    return kOpponents;
+}
+
+template <class Kind>
+const KindNames& Lookup(Kind kind) {
+    return TableOf(kind)[static_cast<size_t>(kind)];
 }
 
 }  // namespace
 
-const char* TagOf(PropKind k) {
-    return lookup(kProps, k).tag;
+template <class Kind>
+const char* TagOf(Kind kind) {
+    return Lookup(kind).tag;
 }
-const char* TagOf(VehicleKind k) {
-    return lookup(kVehicles, k).tag;
+template <class Kind>
+const char* NameOf(Kind kind) {
+    return Lookup(kind).name;
 }
-const char* TagOf(AnimalKind k) {
-    return lookup(kAnimals, k).tag;
-}
-const char* TagOf(OpponentKind k) {
-    return lookup(kOpponents, k).tag;
-}
-const char* NameOf(PropKind k) {
-    return lookup(kProps, k).name;
-}
-const char* NameOf(VehicleKind k) {
-    return lookup(kVehicles, k).name;
-}
-const char* NameOf(AnimalKind k) {
-    return lookup(kAnimals, k).name;
-}
+template const char* TagOf(PropKind);
+template const char* TagOf(VehicleKind);
+template const char* TagOf(AnimalKind);
+template const char* TagOf(OpponentKind);
+template const char* NameOf(PropKind);
+template const char* NameOf(VehicleKind);
+template const char* NameOf(AnimalKind);
+
 std::string TemplateNameOf(OpponentKind k, int variant) {
-    std::string name = lookup(kOpponents, k).name;
+    std::string name = Lookup(k).name;
     if (k == OpponentKind::Robot) name += std::to_string(variant);
     return name;
 }

@@ -7,13 +7,11 @@
 
 namespace game {
 
-const char* TagOf(PropKind kind);
-const char* TagOf(VehicleKind kind);
-const char* TagOf(AnimalKind kind);
-const char* TagOf(OpponentKind kind);
-const char* NameOf(PropKind kind);
-const char* NameOf(VehicleKind kind);
-const char* NameOf(AnimalKind kind);
+// Kind: PropKind, VehicleKind, AnimalKind or OpponentKind (NameOf: not OpponentKind, see TemplateNameOf).
+template <class Kind>
+const char* TagOf(Kind kind);
+template <class Kind>
+const char* NameOf(Kind kind);
 // The template an opponent is copied from ("Soldier", "Tanker", "Robot_3" ...).
 std::string TemplateNameOf(OpponentKind kind, int variant = 0);
 
