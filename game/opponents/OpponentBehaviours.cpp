@@ -1,5 +1,7 @@
 #include "game/opponents/OpponentBehaviours.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/level/LevelServices.h"
@@ -18,23 +20,26 @@
 namespace game {
 namespace {
 
+// Full health and the bar that shows it (a rival, the level's own health).
+template <class T>
+T& AddWithHealth(const ObjectRef& root, float health, const ObjectRef& bar) {
+    auto& unit = root->addComponent<T>();
+    unit.mf_MainHealth = health;
+    unit.mf_Health = health;
+    unit.mg_HealthObj = bar;
+    return unit;
+}
+
 void AttachRival(RivalParts& p) {
     if (!p.root) return;
-    auto& rival = p.root->addComponent<AttackDino>();
-    rival.mf_MainHealth = p.health;
-    rival.mf_Health = p.health;
+    auto& rival = AddWithHealth<AttackDino>(p.root, p.health, p.healthObj);
     rival._fDisttoRespond = p.distToRespond;
-    rival.mg_HealthObj = p.healthObj;
     rival.mg_EnemyPoint = p.enemyPoint;
 }
 
 void AddLevelHealth(CityParts& city) {
     if (!city.root) return;
-    auto& health = city.root->addComponent<LevelInfo>();
-    health.mg_HealthObj = city.healthObj;
-    health.mg_BlastEffect = city.blastEffect;
-    health.mf_MainHealth = city.levelHealth;
-    health.mf_Health = city.levelHealth;
+    AddWithHealth<LevelInfo>(city.root, city.levelHealth, city.healthObj).mg_BlastEffect = city.blastEffect;
 }
 
 void AddCityLife(CityParts& city) {
@@ -73,30 +78,32 @@ void AddCityLife(CityParts& city) {
         }
 }
 
+// A contact step that runs one operation of the touched object's T, if it has one.
+template <class T, void (T::*Operation)()>
+void Run(rexo::GameObject& obj, int) {
+    if (auto* unit = obj.getComponent<T>()) (unit->*Operation)();
+}
+void Damage(rexo::GameObject& obj, int damage) {
+    if (auto* soldier = obj.getComponent<SoldierController>()) soldier->RecieveDamage(damage);
+}
 template <class T>
-void Disable(rexo::GameObject& obj) {
+void Disable(rexo::GameObject& obj, int) {
     if (auto* behaviour = obj.getComponent<T>()) behaviour->setEnabled(false);
 }
+
+constexpr std::pair<ContactStep, OpponentStep> kContactSteps[] = {
+    {ContactStep::AnimalDies, Run<RoamAnim1, &RoamAnim1::CallDied>},
+    {ContactStep::BurstBarrel, Run<BarrelBlast, &BarrelBlast::MakeBlast>},
+    {ContactStep::BarrelHurtsDino, Run<BarrelBlast, &BarrelBlast::ShotDino>},
+    {ContactStep::DamageSoldier, Damage},
+    {ContactStep::PersonDies, Disable<PeopleRunning>},
+    {ContactStep::StopNavigation, Disable<NaviMeshManager>},
+};
 
 }  // namespace
 
 void RegisterOpponentContactSteps() {
-    RegisterContactStep(ContactStep::AnimalDies, [](rexo::GameObject& obj, int) {
-        if (auto* animal = obj.getComponent<RoamAnim1>()) animal->CallDied();
-    });
-    RegisterContactStep(ContactStep::BurstBarrel, [](rexo::GameObject& obj, int) {
-        if (auto* barrel = obj.getComponent<BarrelBlast>()) barrel->MakeBlast();
-    });
-    RegisterContactStep(ContactStep::BarrelHurtsDino, [](rexo::GameObject& obj, int) {
-        if (auto* barrel = obj.getComponent<BarrelBlast>()) barrel->ShotDino();
-    });
-    RegisterContactStep(ContactStep::DamageSoldier, [](rexo::GameObject& obj, int damage) {
-        if (auto* soldier = obj.getComponent<SoldierController>()) soldier->RecieveDamage(damage);
-    });
-    RegisterContactStep(ContactStep::PersonDies,
-                        [](rexo::GameObject& obj, int) { Disable<PeopleRunning>(obj); });
-    RegisterContactStep(ContactStep::StopNavigation,
-                        [](rexo::GameObject& obj, int) { Disable<NaviMeshManager>(obj); });
+    for (const auto& [step, run] : kContactSteps) RegisterContactStep(step, run);
 }
 
 void RegisterOpponentBehaviours() {
