@@ -102,25 +102,32 @@ rexo::NavMeshAgent* AgentOf(const ObjectRef& root, float radius) {
     return agent;
 }
 
+// What tanks and robots share: health and its bar, the aim pivot and height, the agent, the death's blast.
+template <class Unit, class Parts>
+Unit& AttachArmoured(const Parts& p, float radius) {
+    auto& unit = p.root->template addComponent<Unit>();
+    unit.TankMainHealth = p.health;
+    unit.CoorectionHeight = kTankAimHeight;
+    unit.m_agent = AgentOf(p.root, radius);
+    unit.HealthObj = p.healthObj;
+    unit.RefPoint = p.refPoint;
+    unit.BlastEffect = p.blastEffect;
+    unit.DestroyObj = p.destroyObj;
+    return unit;
+}
+
 void AttachTank(TankParts& p) {
     if (!p.root) return;
-    auto& tank = p.root->addComponent<TanksAi>();
+    auto& tank = AttachArmoured<TanksAi>(p, kTankRadius);
     tank.Istanker = p.isTank;
     tank.IsRocketLauncher = p.isRocketLauncher;
     tank.HasGun = p.hasGun;
     tank.IsFixedPostion = p.fixedPosition;
     tank.AutoStart = p.autoStart;
-    tank.TankMainHealth = p.health;
-    tank.CoorectionHeight = kTankAimHeight;
-    tank.m_agent = AgentOf(p.root, kTankRadius);
-    tank.HealthObj = p.healthObj;
-    tank.RefPoint = p.refPoint;
     tank.Uperpart_obj = p.turret;
     tank.Cannon_obj = p.cannon;
     tank.firepoint = p.firePoint;
     tank.fireEffect = ComponentOf<rexo::ParticleSystem>(p.fireEffect);
-    tank.BlastEffect = p.blastEffect;
-    tank.DestroyObj = p.destroyObj;
     for (const ObjectRef& piece : p.pieces)
         tank.ChildObjectForBlast.push_back(ComponentOf<rexo::Rigidbody>(piece));
     tank.DeathBlast.name = art::EffectName(p.hasGun ? art::Effect::BigExplosion : art::Effect::Explosion);
@@ -128,15 +135,8 @@ void AttachTank(TankParts& p) {
 
 void AttachRobot(RobotParts& p) {
     if (!p.root) return;
-    auto& robot = p.root->addComponent<Robot_AI>();
-    robot.TankMainHealth = p.health;
-    robot.CoorectionHeight = kTankAimHeight;
+    auto& robot = AttachArmoured<Robot_AI>(p, kRobotRadius);
     robot.MakeMoveFromDistance = kRobotWakeDistance;
-    robot.m_agent = AgentOf(p.root, kRobotRadius);
-    robot.HealthObj = p.healthObj;
-    robot.RefPoint = p.refPoint;
-    robot.BlastEffect = p.blastEffect;
-    robot.DestroyObj = p.destroyObj;
     if (!p.firePoints.empty()) robot.firepoint = p.firePoints.front();
     for (const ObjectRef& fx : p.fireEffects)
         robot.fireEffect.push_back(ComponentOf<rexo::ParticleSystem>(fx));
