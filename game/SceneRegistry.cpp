@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "game/art/Icons.h"
 #include "game/level/DinoBehaviours.h"
 #include "game/level/LevelFlowBehaviours.h"
 #include "game/level/SmashBehaviours.h"
@@ -36,8 +37,9 @@ void RegisterBehaviours() {
 }  // namespace
 
 void RegisterScenes(rexo::World& world) {
-    // Templates and behaviours are global; registering them once serves every world.
+    // Icons, templates and behaviours are global; registering them once serves every world.
     static const bool once = [] {
+        art::RegisterIcons();
         RegisterUnitTemplates();
         RegisterCityTemplates();
         RegisterBehaviours();

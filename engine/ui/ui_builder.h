@@ -88,7 +88,7 @@ struct JoystickDef {
 
 struct ControlButtonDef {
     std::string buttonName = "Fire";
-    std::string icon = "icon_fire";
+    std::string icon;  // a sprite name; none by default
     Color color{0.95f, 0.3f, 0.2f, 0.85f};
 };
 

@@ -53,7 +53,9 @@ class Builder {
         h.miniMapBtn = buttons_.clear(hud, "miniMap_btn", ui::At({1, 1}, {-122, -222}, {200, 200}));
         missionPanel(hud);
         h.joystick = &eui::joystick(hud, "Joystick", ui::At({0, 0}, {175, 175}, {250, 250})).gameObject();
-        h.fireBtn = &eui::controlButton(hud, "FireBtn", ui::At({1, 0}, {-150, 150}, {180, 180})).gameObject();
+        h.fireBtn = &eui::controlButton(hud, "FireBtn", ui::At({1, 0}, {-150, 150}, {180, 180}),
+                                        {.icon = "icon_fire"})
+                         .gameObject();
         h.jumpBtn =
             buttons_.round(hud, "JumpBtn", ui::At({1, 0}, {-340, 96}, {120, 120}), "icon_jump", kGreen);
         // The hint stands above the stick, jump and fire buttons at every window shape and leaves after a few

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
+#include "engine/ui/sprite_painter.h"
 #include "engine/ui/sprites.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_system.h"
@@ -22,9 +23,26 @@ Pixel pixelAt(const std::vector<uint8_t>& bottomUp, int width, Vec2 p) {
     return {bottomUp[i], bottomUp[i + 1], bottomUp[i + 2]};
 }
 
+// The test's own icons: a dot, a cross and a bar, painted white like the game's.
+void addTestIcons() {
+    using namespace shapes;
+    const std::pair<const char*, Shape> icons[] = {
+        {"test_dot", circle({32, 32}, 24)},
+        {"test_cross", join(segment({12, 12}, {52, 52}, 6), segment({52, 12}, {12, 52}, 6))},
+        {"test_bar", roundedBox({32, 32}, {26, 8}, 4)},
+    };
+    for (const auto& [name, shape] : icons)
+        Sprites::add(name, [shape] {
+            SpritePainter p(64, 64);
+            p.fill(shape, Color::white());
+            return p.sprite();
+        });
+}
+
 // Returns the play button, which the test shows focused.
 Button& buildTestCanvas() {
     using namespace ui;
+    addTestIcons();
     Transform& root = canvas("TestCanvas").transform();
     image(root, "Shadow", Place::centre({6, -10}, {820, 560}), {"shadow"});
     Image& panel =
@@ -36,24 +54,22 @@ Button& buildTestCanvas() {
     text(p, "Mission", Place::at({0.5f, 1}, {0, -150}, {700, 80}),
          {"Complete the Targets with in  <color=#FF0000FF> 01 : 10</color> minutes", 30, FontStyle::Bold,
           Color::white(), TextAlign::MiddleCenter, true, TextEffect::Shadow});
-    image(p, "CoinIcon", Place::at({0, 1}, {70, -240}, {56, 56}), {"icon_coin"});
+    image(p, "CoinIcon", Place::at({0, 1}, {70, -240}, {56, 56}), {"test_dot"});
     text(p, "Coins", Place::at({0, 1}, {190, -240}, {160, 56}),
          {"12,850", 36, FontStyle::Bold, Color::white(), TextAlign::MiddleLeft, false, TextEffect::Outline});
     Image& health = bar(p, "HealthBar", Place::at({0.5f, 1}, {130, -240}, {400, 40}),
                         {Color{0, 0, 0, 0.5f}, Color::rgb8(90, 220, 70), 0.5f});
     (void)health;
     Button& play = button(p, "MenuPlay", Place::at({0.5f, 0}, {-190, 90}, {320, 104}),
-                          {"PLAY", "icon_play", Color::rgb8(76, 190, 60)});
+                          {"PLAY", "test_dot", Color::rgb8(76, 190, 60)});
     Button& off = button(p, "set_btn", Place::at({0.5f, 0}, {190, 90}, {320, 104}),
-                         {"SETTINGS", "icon_settings", Color::rgb8(40, 140, 240)});
+                         {"SETTINGS", "test_bar", Color::rgb8(40, 140, 240)});
     off.interactable = false;
     int i = 0;
-    for (const char* name :
-         {"icon_home", "icon_pause", "icon_sound", "icon_lock", "icon_star", "icon_retry", "icon_gift",
-          "icon_heart", "icon_camera", "icon_map", "icon_close", "icon_video"})
+    for (const char* name : {"test_dot", "test_cross", "test_bar", "circle", "ring", "pill"})
         image(root, name, Place::at({0, 1}, {50.0f + 70 * i++, -40}, {56, 56}), {name});
     joystick(root, "Stick", Place::at({0, 0}, {24, 24}, {200, 200}));
-    controlButton(root, "FireBtn", Place::at({1, 0}, {-40, 40}, {150, 150}));
+    controlButton(root, "FireBtn", Place::at({1, 0}, {-40, 40}, {150, 150}), {.icon = "test_cross"});
     return play;
 }
 
