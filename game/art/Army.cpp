@@ -299,7 +299,8 @@ UnitModel drone() {
         addGun(r, c, {0, 0, 1.1f}, std::to_string(k + 1));
     }
     addCombatParts(r, {}, Effect::Explosion, 1.4f, 1.8f, "EnemyPoint");
-    setBounds(m, {3.0f, 1.0f, 3.0f}, {0, 0, 0}, 1.0f);
+    // The box reaches down below the body, where the dinosaur's descending shots pass.
+    setBounds(m, {3.0f, 2.6f, 3.0f}, {0, -0.8f, 0}, 1.0f);
     return m;
 }
 

@@ -11,7 +11,8 @@ using rexo::Vec3;
 
 namespace {
 
-constexpr float kDroneHeight = 14.0f;
+// Low enough that the dinosaur's shots, which come down from its shoulders, pass through a drone's box.
+constexpr float kDroneHeight = 4.0f;
 
 struct KindRule {
     OpponentKind kind;

@@ -66,12 +66,8 @@ void ArmouredUnit::chase() {
 }
 
 void ArmouredUnit::launch() const {
-    BulletType* hub = BulletType::mee.get();
-    rexo::GameObject* muzzle = firepoint.get();
-    MyBullet* bullet = hub && muzzle ? BulletType::BulletAt(hub->AllBullets_Ai, BulletCount) : nullptr;
-    if (!bullet) return;
-    rexo::Quat facing = muzzle->transform().rotation();
-    bullet->Launch(muzzle->transform().position(), &facing);
+    if (rexo::GameObject* muzzle = firepoint.get())
+        BulletType::LaunchArmyShot(BulletCount, muzzle->transform());
 }
 
 void ArmouredUnit::ShotDino() {

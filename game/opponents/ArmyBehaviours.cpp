@@ -13,16 +13,22 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "game/art/Effects.h"
+#include "game/art/Sounds.h"
 #include "game/common/Layers.h"
 #include "game/level/Dino_Obj.h"
 #include "game/opponents/BulletGenrator.h"
 #include "game/opponents/BulletType.h"
+#include "game/opponents/DroneController.h"
 #include "game/opponents/FireControl.h"
 #include "game/opponents/JeepController.h"
 #include "game/opponents/MyBullet.h"
 #include "game/opponents/Robot_AI.h"
+#include "game/opponents/Shell.h"
 #include "game/opponents/SoldierController.h"
 #include "game/opponents/TanksAi.h"
+#include "game/opponents/TowerGunsAi.h"
+#include "game/opponents/TurretTurn.h"
+#include "game/opponents/weaponFire.h"
 #include "game/scenes/CityParts.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/SceneHook.h"
@@ -175,6 +181,54 @@ void AttachJeep(JeepParts& p) {
     jeep.TyreRotation_Speed = p.tyreSpeed;
 }
 
+void AttachDrone(DroneParts& p) {
+    if (!p.root) return;
+    auto& drone = p.root->addComponent<DroneController>();
+    for (size_t k = 0; k < 2; ++k) {
+        drone.mg_Canons[k] = p.cannons[k];
+        if (p.firePos[k]) drone.mt_FirePos[k] = &p.firePos[k]->transform();
+        drone.FireEffect[k] = ComponentOf<rexo::ParticleSystem>(p.fireEffects[k]);
+    }
+    drone.mg_HealthObj = p.healthObj;
+    drone.mg_BlastEffect = p.blastEffect;
+    drone.mg_EnemyPoint = p.enemyPoint;
+    drone.mf_MainHealth = p.health;
+    drone.mf_DisttoShoot = p.distToShoot;
+    for (const ObjectRef& piece : p.pieces) drone.mlist_Obj.push_back(ComponentOf<rexo::Rigidbody>(piece));
+    drone.DeathBlast.name = art::EffectName(art::Effect::Explosion);
+}
+
+// The head turns; the tower stands.
+void AttachTower(TowerParts& p) {
+    if (!p.head) return;
+    auto& tower = p.head->addComponent<TowerGunsAi>();
+    tower.HealthObj = p.healthObj;
+    tower.firepoint = p.firePoint;
+    tower.fireEffect = ComponentOf<rexo::ParticleSystem>(p.fireEffect);
+    tower.BlastEffect = p.blastEffect;
+}
+
+void AttachTurret(TurretParts& p) {
+    if (!p.root || !p.weapon) return;
+    auto& gun = p.weapon->addComponent<weaponFire>();
+    gun.Shell.name = p.shell;
+    if (p.gunEnd) gun.Gun_End = &p.gunEnd->transform();
+    gun.m_smokeBarrel = ComponentOf<rexo::ParticleSystem>(p.smoke);
+    gun.shellSpeed = p.shellSpeed;
+    gun.soundFire = soundClip(Sound::TankShot);
+    auto& turret = p.root->addComponent<TurretTurn>();
+    if (p.horizontalAxis) turret.HorizontalAxis = &p.horizontalAxis->transform();
+    if (p.verticalAxis) turret.VerticalAxis = &p.verticalAxis->transform();
+    turret.EnemiesTag = p.enemiesTag;
+    turret.range = p.range;
+    turret.Weap.push_back({&p.weapon->transform(), p.fireRate});
+}
+
+void AttachShell(ShellParts& p) {
+    if (!p.root) return;
+    p.root->addComponent<Shell>().m_ExplosionParticles = ComponentOf<rexo::ParticleSystem>(p.explosion);
+}
+
 // The start flags the city plan gave each unit's place.
 void ApplyPlaces(CityParts& city) {
     for (const CityOpponent& o : city.opponents) {
@@ -199,6 +253,10 @@ void RegisterArmyBehaviours() {
     Hook<RobotParts>().add(AttachRobot);
     Hook<SoldierParts>().add(AttachSoldier);
     Hook<JeepParts>().add(AttachJeep);
+    Hook<DroneParts>().add(AttachDrone);
+    Hook<TowerParts>().add(AttachTower);
+    Hook<TurretParts>().add(AttachTurret);
+    Hook<ShellParts>().add(AttachShell);
 }
 
 }  // namespace game

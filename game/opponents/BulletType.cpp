@@ -44,4 +44,12 @@ MyBullet* BulletType::BulletAt(const rexo::Ref<rexo::GameObject>& container, int
     return child ? child->gameObject().getComponent<MyBullet>() : nullptr;
 }
 
+void BulletType::LaunchArmyShot(int n, const rexo::Transform& muzzle) {
+    BulletType* hub = mee.get();
+    MyBullet* bullet = hub ? BulletAt(hub->AllBullets_Ai, n) : nullptr;
+    if (!bullet) return;
+    rexo::Quat facing = muzzle.rotation();
+    bullet->Launch(muzzle.position(), &facing);
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 namespace rexo {
 class AudioSource;
 class GameObject;
+class Transform;
 }  // namespace rexo
 
 namespace game {
@@ -33,6 +34,8 @@ class BulletType : public rexo::Behaviour {
 
     // Child n of a container as a projectile (null when there is no such child).
     static MyBullet* BulletAt(const rexo::Ref<rexo::GameObject>& container, int n);
+    // Launches child n of the live hub's army container from a muzzle, along its facing.
+    static void LaunchArmyShot(int n, const rexo::Transform& muzzle);
 
   protected:
     void Awake() override { mee = this; }

@@ -17,6 +17,12 @@ void weaponFire::Awake() {
     _tag = root->gameObject().tag();
 }
 
+bool weaponFire::OnMessage(std::string_view message) {
+    if (message != "fire") return false;
+    fire();
+    return true;
+}
+
 void weaponFire::fire() {
     rexo::log::info("turret", "shot");
     rexo::Transform* muzzle = Gun_End.get();

@@ -2,6 +2,7 @@
 // A turret weapon: each fire() copies the shell template at the muzzle and throws it with a random spread.
 // Shells fly on the physics layer named by the tag of the weapon's root object.
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
@@ -32,6 +33,8 @@ class weaponFire : public rexo::Behaviour {
 
   protected:
     void Awake() override;
+    // The weapon's fire clip calls "fire" at its recoil.
+    bool OnMessage(std::string_view message) override;
 };
 
 }  // namespace game

@@ -37,7 +37,8 @@ struct DroneParts {
     std::array<ObjectRef, 2> cannons, firePos, fireEffects;
     ObjectRef healthObj, blastEffect, enemyPoint;
     std::vector<ObjectRef> pieces;
-    float health = 60, distToShoot = 90;
+    float health = 60;
+    float distToShoot = 60;  // closer than any drone's place to the dinosaur's start
 };
 
 struct RivalParts {
@@ -56,15 +57,24 @@ struct JeepParts {
 };
 
 struct TowerParts {
-    ObjectRef root;
+    ObjectRef root;  // "GunTower"
+    ObjectRef head;  // the part that turns to face the dinosaur, with the muzzle
     ObjectRef healthObj, firePoint, fireEffect, blastEffect;
 };
 
 struct TurretParts {
-    ObjectRef root;
+    ObjectRef root;  // "Turret"
     ObjectRef horizontalAxis, verticalAxis, weapon, gunEnd, smoke;
     std::string shell;       // template of its shells
     std::string enemiesTag;  // what it hunts
+    float range = 3600;      // squared: it hunts within 60 units and fires within about 52
+    float fireRate = 0.6f;   // reload count, in steps of 0.01 per aligned frame
+    float shellSpeed = 800;  // force of one physics step on a shell
+};
+
+struct ShellParts {
+    ObjectRef root;  // tagged "Shell"
+    ObjectRef explosion;
 };
 
 }  // namespace game

@@ -174,7 +174,11 @@ GameObject& jeep(World& w) {
 
 GameObject& tower(World& w) {
     const auto [root, r] = unitOf(w, OpponentKind::GunTower);
-    TowerParts p{&root, r[art::kPartHealthObj], r[art::kPartFirePoint], r[art::kPartFireEffect],
+    TowerParts p{&root,
+                 r["Head"],
+                 r[art::kPartHealthObj],
+                 r[art::kPartFirePoint],
+                 r[art::kPartFireEffect],
                  r[art::kPartBlastEffect]};
     Hook<TowerParts>().run(p);
     return root;
@@ -184,14 +188,15 @@ GameObject& turret(World& w) {
     const auto [root, r] = unitOf(w, OpponentKind::Turret);
     ObjectRef weapon = r[art::kPartWeapon];
     weapon->addComponent<rexo::Animator>().setController(art::TurretWeaponAnimator());
-    TurretParts p{&root,
-                  r[art::kPartHorizontalAxis],
-                  r[art::kPartVerticalAxis],
-                  weapon,
-                  r[art::kPartGunEnd],
-                  r[art::kPartSmoke],
-                  kShellTemplate,
-                  kTagPlayer};
+    TurretParts p;
+    p.root = &root;
+    p.horizontalAxis = r[art::kPartHorizontalAxis];
+    p.verticalAxis = r[art::kPartVerticalAxis];
+    p.weapon = weapon;
+    p.gunEnd = r[art::kPartGunEnd];
+    p.smoke = r[art::kPartSmoke];
+    p.shell = kShellTemplate;
+    p.enemiesTag = kTagPlayer;
     Hook<TurretParts>().run(p);
     return root;
 }
@@ -209,6 +214,8 @@ GameObject& shell(World& w) {
     GameObject& blast = w.createObject("Explosion", &s.transform());
     auto& fx = blast.addComponent<rexo::ParticleSystem>(art::EffectSettings(art::Effect::Explosion));
     fx.settings().playOnEnable = false;
+    ShellParts p{&s, &blast};
+    Hook<ShellParts>().run(p);
     return s;
 }
 

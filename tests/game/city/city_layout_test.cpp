@@ -114,7 +114,7 @@ TEST_P(EveryLevel, EveryAgentStartsOnTheWalkableAreaOfItsKind) {
         EXPECT_NE(c.areaAt(o.position), 0) << TemplateNameOf(o.kind, o.variant) << o.position;
         EXPECT_FALSE(c.insideBuilding(o.position));
         if (o.kind == OpponentKind::Drone)
-            EXPECT_GT(o.position.y, 5);
+            EXPECT_GT(o.position.y, 2);  // hovering
         else
             EXPECT_EQ(o.position.y, 0);
     }
