@@ -5,6 +5,7 @@
 #include "game/art/Icons.h"
 #include "game/level/DinoBehaviours.h"
 #include "game/level/LevelFlowBehaviours.h"
+#include "game/level/MapBehaviours.h"
 #include "game/level/SmashBehaviours.h"
 #include "game/menu/MenuBehaviours.h"
 #include "game/menu/RewardBehaviours.h"
@@ -30,6 +31,7 @@ void RegisterBehaviours() {
     RegisterDinoBehaviours();
     RegisterLevelFlowBehaviours();
     RegisterSmashBehaviours();
+    RegisterMapBehaviours();
     RegisterOpponentBehaviours();
     RegisterServiceBehaviours();
 }

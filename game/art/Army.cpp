@@ -20,7 +20,7 @@ std::shared_ptr<rexo::Mesh> mesh(const std::string& key, const std::function<voi
     return BuiltMesh("army." + key, fill);
 }
 
-void addMapIcon(Rig& rig, const char* name = kPartMapIcon, Color color = kRed, float radius = 3);
+void addMapIcon(Rig& rig, const char* name = kPartMapIcon);
 
 }  // namespace
 
@@ -43,15 +43,9 @@ void AddHealthBar(Rig& rig, float y, float width) {
 
 namespace {
 
-// A red dot high above the unit that only the map cameras see.
-void addMapIcon(Rig& rig, const char* name, Color color, float radius) {
-    RigPart icon{
-        name,
-        -1,
-        {0, 60, 0},
-        {},
-        mesh("mapicon." + std::to_string(int(radius * 10)) + "." + std::to_string(int(color.r * 255)),
-             [&](Builder& b) { b.add(mk::cylinder(radius, 0.2f, color, 12)); })};
+// Where the unit's map icon stands, high above it on the map layer; the map draws the kind's picture there.
+void addMapIcon(Rig& rig, const char* name) {
+    RigPart icon{name, -1, {0, 60, 0}, {}, nullptr};
     icon.layer = kLayerMiniMap;
     rig.add(std::move(icon));
 }
@@ -94,7 +88,7 @@ UnitModel soldier() {
     m.rig.addEffect(kPartFireEffect, bullet, {}, Effect::MuzzleFlash, true);
     m.rig.addEffect(kPartBlood, -1, {0, 1.2f, 0}, Effect::Blood);
     AddHealthBar(m.rig, 2.3f, 1.0f);
-    addMapIcon(m.rig, kPartMapIcon, kRed, 2);
+    addMapIcon(m.rig);
     setBounds(m, {0.7f, 1.9f, 0.6f}, {0, 0.95f, 0}, 1.9f);
     return m;
 }
@@ -358,7 +352,7 @@ UnitModel rival(int planIndex) {
     UnitModel m;
     m.rig = DinoRig(plan);
     AddHealthBar(m.rig, a.boundsMax.y + 1.0f, 3.0f);
-    addMapIcon(m.rig, "EnemyPoint", kRed, 4);
+    addMapIcon(m.rig, "EnemyPoint");
     Vec3 size = a.boundsMax - a.boundsMin;
     setBounds(m, {size.x, size.y * 0.8f, size.z * 0.7f},
               {0, size.y * 0.45f, (a.boundsMax.z + a.boundsMin.z) * 0.5f + size.z * 0.1f}, a.boundsMax.y);

@@ -11,7 +11,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/camera/CamScript.h"
 #include "game/level/CityTaskScript.h"
+#include "game/level/FollowDinoCam.h"
 #include "game/level/GameTimerHandler.h"
 #include "game/level/LevelMissionpage.h"
 #include "game/level/ParentPage.h"
@@ -49,9 +51,10 @@ constexpr ButtonRow kButtons[] = {
          if (PlayArea* level = Level()) level->PauseClick();
      }},
     {"closeBtnPause",
-     [](GamePlayScript&, GameObject& b) {
+     [](GamePlayScript& hud, GameObject& b) {
          rexo::Time::setTimeScale(1);
          SetParentActive(&b, false);
+         hud.RestoreMiniMap();
      }},
     {"retryLevel",
      [](GamePlayScript&, GameObject& b) {
@@ -69,6 +72,11 @@ constexpr ButtonRow kButtons[] = {
      [](GamePlayScript&, GameObject&) {
          if (PlayArea* level = Level()) level->MoreGamesShow();
      }},
+    {"cameraBtn",
+     [](GamePlayScript& hud, GameObject&) {
+         if (CamScript* cam = hud.camScript.get()) cam->BtnClick();
+     }},
+    {"miniMap_btn", [](GamePlayScript& hud, GameObject&) { hud.OpenLargeMap(); }},
     {"legendMap_btn", [](GamePlayScript&, GameObject&) { GamePlayScript::dragBegin = true; }},
 };
 
@@ -135,6 +143,56 @@ std::span<const std::string_view> GamePlayScript::ButtonNames() {
 void GamePlayScript::ButtonClicks(GameObject& _obj) {
     for (const ButtonRow& row : kButtons)
         if (_obj.name() == row.name) row.effect(*this, _obj);
+}
+
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The minimap camera and the child camera that draws its moving layers over it.
+std::array<rexo::Camera*, 2> MapCameras(GameObject& rig) {
+    rexo::Transform* child = rig.transform().child(0);
+    return {rig.getComponent<rexo::Camera>(),
+            child ? child->gameObject().getComponent<rexo::Camera>() : nullptr};
+}
+
+void SetMapSize(GameObject& rig, float size) {
+    for (rexo::Camera* cam : MapCameras(rig))
+        if (cam) cam->setOrthographicSize(size);
+}
+
+}  // namespace
+
+void GamePlayScript::OpenLargeMap() {
+    rexo::Time::setTimeScale(0);
+    if (LegendMapObj) LegendMapObj->setActive(true);
+    if (DinoArrow)
+        DinoArrow->transform().setLocalScale({LargeMapArrowScale, LargeMapArrowScale, LargeMapArrowScale});
+    GameObject* rig = MinmapCam.get();
+    if (!rig) return;
+    SetMapSize(*rig, LargeMapSize);
+    if (rexo::Camera* cam = MapCameras(*rig)[0]; cam && RefMiniMap1)
+        cam->setCullingMask(RefMiniMap1->cullingMask());
+    rig->transform().setParent(nullptr);
+    rig->transform().setLocalEulerAngles({90, 0, 0});
+}
+
+void GamePlayScript::RestoreMiniMap() {
+    if (DinoArrow) DinoArrow->transform().setLocalScale({1, 1, 1});
+    if (LegendMapObj) LegendMapObj->setActive(false);
+    GameObject* rig = MinmapCam.get();
+    if (!rig) return;
+    SetMapSize(*rig, MiniMapSize);
+    if (rexo::Camera* cam = MapCameras(*rig)[0]; cam && RefMiniMap2)
+        cam->setCullingMask(RefMiniMap2->cullingMask());
+    const FollowDinoCam* follow = followDinoCam.get();
+    rexo::Transform* anchor = follow && follow->Target ? follow->Target->transform().parent() : nullptr;
+    if (!anchor) return;
+    rexo::Transform& t = rig->transform();
+    t.setParent(anchor, false);
+    t.setLocalPosition({0, MiniMapHeight, 0});
+    t.setLocalEulerAngles({90, 0, 0});
 }
 
 }  // namespace game

@@ -15,11 +15,16 @@ class GameObject;
 
 namespace game {
 
+class CamScript;
+class FollowDinoCam;
+
 class GamePlayScript : public rexo::Behaviour {
   public:
     static constexpr float MissionDataDelay = 1.0f;
     static constexpr float PanelOpenY = 150, PanelClosedY = 18, PanelMoveTime = 0.5f;
     static constexpr float ZoomedFieldOfView = 40, NormalFieldOfView = 60;
+    static constexpr float LargeMapSize = 300, MiniMapSize = 80, MiniMapHeight = 800;
+    static constexpr float LargeMapArrowScale = 3;
 
     static rexo::Ref<GamePlayScript> mee;
     static inline bool IsZoomed = false;
@@ -32,6 +37,14 @@ class GamePlayScript : public rexo::Behaviour {
     bool MissionsOped = false;            // the mission panel is extended
     rexo::Ref<rexo::Camera> levelCamera;  // the camera that shows the level under the interface
     rexo::Ref<rexo::Camera> pointerCam;
+    // The map: the minimap camera (with a child camera for the moving layers), the large map page, the
+    // cameras whose culling masks hold the large-map and the minimap layer sets, the dinosaur's map arrow.
+    rexo::Ref<rexo::GameObject> MinmapCam;
+    rexo::Ref<rexo::GameObject> LegendMapObj;
+    rexo::Ref<rexo::Camera> RefMiniMap1, RefMiniMap2;
+    rexo::Ref<rexo::GameObject> DinoArrow;
+    rexo::Ref<FollowDinoCam> followDinoCam;
+    rexo::Ref<CamScript> camScript;  // the camera-view button's script
 
     // Writes the mission texts into the in-level rows; a row without a text is removed.
     void SetMissionData();
@@ -42,6 +55,10 @@ class GamePlayScript : public rexo::Behaviour {
     static std::span<const std::string_view> ButtonNames();
     void ButtonClicks(rexo::GameObject& _obj);
     void StopDrag() { dragBegin = false; }
+    // Opens the large map: pauses the game, widens the minimap camera and takes it off the dinosaur.
+    void OpenLargeMap();
+    // Puts the minimap back on the dinosaur at its own size and layers (also when the map was not open).
+    void RestoreMiniMap();
 
   protected:
     void Awake() override;

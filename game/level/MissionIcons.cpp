@@ -1,65 +1,33 @@
 #include "game/level/MissionIcons.h"
 
 #include "engine/ui/sprite_painter.h"
+#include "game/art/UnitSilhouettes.h"
 
 namespace game {
 namespace {
 
 using namespace rexo::shapes;
+using art::Silhouette;
 using rexo::Color;
-using rexo::Shape;
 
 constexpr int kSize = 64;
 const Color kBadge{0.12f, 0.13f, 0.16f, 0.85f};
 const Color kRim{1, 1, 1, 0.9f};
 
-MissionIcons::SpritePtr Badge(const Shape& figure, Color colour) {
+MissionIcons::SpritePtr Badge(Silhouette figure) {
     rexo::SpritePainter p(kSize, kSize);
     p.fill(circle({32, 32}, 31), kRim);
     p.fill(circle({32, 32}, 28), kBadge);
-    p.fill(figure, colour);
+    p.fill(art::SilhouetteShape(figure), art::SilhouetteColour(figure));
     return p.sprite();
-}
-
-Shape Soldier() {
-    return join(join(circle({32, 17}, 7), roundedBox({32, 36}, {9, 12}, 4)),
-                join(segment({27, 46}, {25, 56}, 3.5f), segment({37, 46}, {39, 56}, 3.5f)));
-}
-
-Shape Tank() {
-    return join(join(roundedBox({32, 42}, {20, 7}, 4), roundedBox({30, 31}, {10, 6}, 3)),
-                segment({38, 30}, {54, 24}, 2.5f));
-}
-
-Shape Robot() {
-    const Shape head = cut(roundedBox({32, 20}, {10, 8}, 3), join(circle({28, 19}, 2), circle({36, 19}, 2)));
-    return join(join(head, roundedBox({32, 39}, {12, 10}, 3)),
-                join(segment({26, 49}, {26, 56}, 3), segment({38, 49}, {38, 56}, 3)));
-}
-
-Shape Drone() {
-    return join(join(roundedBox({32, 34}, {9, 6}, 3), segment({14, 26}, {50, 26}, 2)),
-                join(roundedBox({14, 23}, {8, 2}, 1), roundedBox({50, 23}, {8, 2}, 1)));
-}
-
-Shape Rival() {
-    return join(join(roundedBox({28, 38}, {12, 9}, 6), polygon({{36, 34}, {52, 16}, {58, 22}, {44, 38}}, 2)),
-                join(segment({16, 40}, {6, 50}, 3),
-                     join(segment({24, 46}, {22, 56}, 3), segment({32, 46}, {34, 56}, 3))));
-}
-
-Shape Statue() {
-    return join(join(circle({32, 16}, 6), roundedBox({32, 32}, {7, 10}, 2)),
-                roundedBox({32, 50}, {14, 5}, 1));
 }
 
 }  // namespace
 
 const MissionIcons& MissionIcons::Get() {
-    static const MissionIcons icons{
-        Badge(Soldier(), {0.82f, 0.74f, 0.5f, 1}), Badge(Tank(), {0.45f, 0.6f, 0.3f, 1}),
-        Badge(Robot(), {0.78f, 0.8f, 0.84f, 1}),   Badge(Drone(), {0.55f, 0.6f, 0.68f, 1}),
-        Badge(Rival(), {0.96f, 0.55f, 0.2f, 1}),   Badge(Statue(), {0.74f, 0.7f, 0.64f, 1})};
+    static const MissionIcons icons{Badge(Silhouette::Soldier), Badge(Silhouette::Tank),
+                                    Badge(Silhouette::Robot),   Badge(Silhouette::Drone),
+                                    Badge(Silhouette::Rival),   Badge(Silhouette::Statue)};
     return icons;
 }
 

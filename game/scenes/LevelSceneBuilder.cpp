@@ -64,7 +64,10 @@ void dinosaur(World& w, LevelScene& s) {
     anchor.transform().setLocalEulerAngles({0, 90, 0});
     s.freeHandView = &anchor;
     s.dinoOld = &ObjectAt(w, "Dino_OLD", &ctrl.transform(), {}, kLayerPlayer);
-    s.miniMapAnchor = &ObjectAt(w, "MiniMapAnchor", &ctrl.transform(), {}, kLayerPlayer);
+    // The minimap turns with the dinosaur with its walking direction (the controller's +x) up.
+    GameObject& pivot = ObjectAt(w, "MiniMapPivot", &ctrl.transform(), {}, kLayerPlayer);
+    pivot.transform().setLocalEulerAngles({0, 90, 0});
+    s.miniMapAnchor = &ObjectAt(w, "MiniMapAnchor", &pivot.transform(), {}, kLayerPlayer);
     GameObject& arrow = ObjectAt(w, "DinoArrow", &ctrl.transform(), {0, 62, 0}, kLayerMiniMap);
     arrow.transform().setLocalEulerAngles({0, 90, 0});
     arrow.addComponent<rexo::MeshRenderer>(art::CachedMesh("map.dinoarrow", [] {
@@ -124,7 +127,7 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
     s.pointerCam = &pc;
 
     auto map = rexo::Texture::renderTarget(kMapSize, kMapSize);
-    GameObject& mapCam = ObjectAt(w, "MinmapCam", &s.dinoController->transform(), {0, kMapHeight, 0});
+    GameObject& mapCam = ObjectAt(w, "MinmapCam", s.miniMapAnchor->transform().parent(), {0, kMapHeight, 0});
     mapCam.transform().setLocalEulerAngles({90, 0, 0});
     auto& ground = orthoCamera(mapCam, map, kMapStill, -20);
     ground.setClearFlags(rexo::Camera::Clear::SolidColor);
@@ -135,7 +138,8 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
         .setClearFlags(rexo::Camera::Clear::DepthOnly);
     s.miniMapCam = &mapCam;
     s.bigMapView = &mapCam;
-    // Reference cameras: their culling masks are the large map's and the minimap's layer sets.
+    // Reference cameras: their culling masks are the large map's and the minimap's layer sets for the ground
+    // camera (the moving layers and the icons are its child camera's).
     auto reference = [&](const char* name, unsigned mask) {
         GameObject& go = ObjectAt(w, name, nullptr, {});
         auto& c = go.addComponent<rexo::Camera>();
@@ -143,9 +147,8 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
         c.setEnabled(false);
         return rexo::Ref<rexo::Camera>(&c);
     };
-    s.refMiniMap1 =
-        reference("RefMiniMap1", kMapWorld | rexo::layerBit(kLayerMiniMap) | rexo::layerBit(kLayerBigMap));
-    s.refMiniMap2 = reference("RefMiniMap2", kMapWorld);
+    s.refMiniMap1 = reference("RefMiniMap1", kMapStill | rexo::layerBit(kLayerBigMap));
+    s.refMiniMap2 = reference("RefMiniMap2", kMapStill);
     return map;
 }
 

@@ -1,0 +1,104 @@
+#include "game/level/MapIcon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/math/quat.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_builder.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void Erase(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+bool OnView(rexo::Vec3 viewport) {
+    return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+}  // namespace
+
+void MapIcon::OnEnable() {
+    world().subsystem<MapIcons>().add(*this);
+}
+
+void MapIcon::OnDisable() {
+    world().subsystem<MapIcons>().remove(*this);
+}
+
+void MapIconLayer::OnEnable() {
+    world().subsystem<MapIcons>().add(*this);
+}
+
+void MapIconLayer::OnDisable() {
+    world().subsystem<MapIcons>().remove(*this);
+}
+
+rexo::Image& MapIconLayer::ImageAt(size_t i) {
+    while (pool_.size() <= i || !pool_[i]) {
+        rexo::Image& image = rexo::ui::image(transform(), "MapIcon", rexo::ui::Place::centre({}, {22, 22}),
+                                             {.catchesPointers = false});
+        if (pool_.size() <= i)
+            pool_.emplace_back(&image);
+        else
+            pool_[i] = &image;
+    }
+    return *pool_[i];
+}
+
+void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
+    const rexo::Camera* cam = mapCamera.get();
+    auto* rect = getComponent<rexo::UiRect>();
+    size_t used = 0;
+    if (cam && rect && cam->isActiveAndEnabled()) {
+        const rexo::Vec2 area = rect->size();
+        for (const MapIcon* icon : icons) {
+            const rexo::Transform& t = icon->transform();
+            const rexo::Vec3 at = cam->worldToViewportPoint(t.position());
+            if (!OnView(at) || !icon->sprite) continue;
+            rexo::Image& image = ImageAt(used++);
+            image.gameObject().setActive(true);
+            image.sprite = icon->sprite;
+            image.color = icon->color;
+            const float size = icon->size * icon->scale * iconScale;
+            auto* r = image.getComponent<rexo::UiRect>();
+            r->sizeDelta = {size, size};
+            r->setAnchoredPosition({(at.x - 0.5f) * area.x, (at.y - 0.5f) * area.y});
+            float roll = 0;
+            if (icon->turns) {
+                const rexo::Vec3 ahead = cam->worldToViewportPoint(t.position() + t.forward());
+                const float dx = (ahead.x - at.x) * area.x, dy = (ahead.y - at.y) * area.y;
+                // The picture points up; a positive roll turns it counter-clockwise.
+                if (dx != 0 || dy != 0) roll = std::atan2(-dx, dy) * 57.29578f;
+            }
+            image.transform().setLocalRotation(rexo::Quat::euler(0, 0, roll));
+        }
+    }
+    shown_ = static_cast<int>(used);
+    for (size_t i = used; i < pool_.size(); ++i)
+        if (pool_[i]) pool_[i]->gameObject().setActive(false);
+}
+
+void MapIcons::remove(MapIcon& icon) {
+    Erase(icons_, icon);
+}
+
+void MapIcons::remove(MapIconLayer& layer) {
+    Erase(layers_, layer);
+}
+
+void MapIcons::afterLateUpdate(rexo::World&) {
+    if (layers_.empty()) return;
+    std::vector<MapIcon*> sorted = icons_;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const MapIcon* a, const MapIcon* b) { return a->order < b->order; });
+    for (MapIconLayer* layer : layers_) layer->Place(sorted);
+}
+
+}  // namespace game
