@@ -37,6 +37,7 @@
 #include "game/bot/RampageBot.h"
 #include "game/menu/DirectLevelStart.h"
 #include "game/menu/MenuScript.h"
+#include "game/menu/WelcomeGiftPage.h"
 #include "game/services/AdManager.h"
 
 namespace {
@@ -131,6 +132,8 @@ class GameRun {
         rexo::log::setEnabled(false);
         rexo::paths::setUserDataDir(args_.dataDir);
         rexo::Prefs::install(std::make_unique<rexo::SqliteStore>(rexo::paths::userDataDir() / "progress.db"));
+        // A returning player's store: the first start's welcome gift would cover every scene.
+        rexo::Prefs::SetInt(std::string(game::WelcomeGiftPage::ClaimedKey), 1);
         window_ = openWindow();
         if (!window_) return {{"error", "no GL context"}};
         rexo::World world;
@@ -298,7 +301,8 @@ int runParent(const Args& a) {
 
 Args parse(int argc, char** argv) {
     Args a;
-    a.dataDir = fs::temp_directory_path() / "rexo_scene_bench";
+    // A store of this run's own: benchmarks started side by side must not share one.
+    a.dataDir = fs::temp_directory_path() / ("rexo_scene_bench-" + std::to_string(getpid()));
     for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : "";
@@ -326,7 +330,11 @@ Args parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     rexo::paths::setExecutablePath(argv[0]);
     Args a = parse(argc, argv);
-    if (a.run.empty()) return runParent(a);
+    if (a.run.empty()) {
+        int status = runParent(a);
+        fs::remove_all(a.dataDir);
+        return status;
+    }
     json out = a.run == "empty" ? runEmpty(a) : GameRun(a).run(std::atoi(a.run.c_str() + 5));
     std::printf("%s\n", out.dump().c_str());
     return 0;

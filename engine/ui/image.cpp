@@ -34,6 +34,15 @@ Rect fillClip(const Rect& r, FillMethod method, float amount, bool fromEnd) {
     return r;
 }
 
+// An untextured quad amid a sprite's quads; an invisible one adds nothing.
+void addPlainQuad(UiMesh& mesh, const Rect& pos, Color color) {
+    if (color.a <= 0) return;
+    const Texture* texture = mesh.texture();
+    mesh.setTexture(nullptr);
+    mesh.quad(pos, {{0, 0}, {1, 1}}, color);
+    mesh.setTexture(texture);
+}
+
 }  // namespace
 
 Rect Image::fitted(const Rect& r) const {
@@ -72,12 +81,17 @@ void addSpriteQuads(UiMesh& mesh, const Sprite* sprite, bool sliced, float borde
     std::array<float, 4> ys{r.min.y, r.min.y + bt, r.max().y - tp, r.max().y};
     std::array<float, 4> us{0, b.left / w, 1 - b.right / w, 1};
     std::array<float, 4> vs{1, 1 - b.bottom / h, b.top / h, 0};  // v of each y line (top row is v = 0)
+    const std::optional<Color> plain = sprite->plainMiddle();
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             Rect cell = Rect::fromMinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]});
             Rect cellUv{{us[i], vs[j + 1]}, {us[i + 1] - us[i], vs[j] - vs[j + 1]}};
-            if (cell.size.x > 0 && cell.size.y > 0 && clipQuad(cell, cellUv, clip, pos, uv))
-                mesh.quad(pos, uv, color);
+            if (cell.size.x <= 0 || cell.size.y <= 0 || !clipQuad(cell, cellUv, clip, pos, uv)) continue;
+            if (i == 1 && j == 1 && plain) {
+                addPlainQuad(mesh, pos, color * *plain);
+                continue;
+            }
+            mesh.quad(pos, uv, color);
         }
 }
 

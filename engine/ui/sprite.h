@@ -3,7 +3,10 @@
 // when the image is stretched). The pixels stay on the CPU; the texture is made when first drawn.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "engine/math/color.h"
 
 namespace rexo {
 
@@ -26,12 +29,16 @@ class Sprite {
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Null without graphics.
     const Texture* texture();
+    // The colour of the part between the slice borders when every pixel there has it (a panel's or a
+    // button's plain middle, drawn untextured so that its many pixels read no texture); none otherwise.
+    std::optional<Color> plainMiddle() const;
 
   private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     SpriteBorder border_;
     std::shared_ptr<Texture> texture_;
+    mutable std::optional<std::optional<Color>> plainMiddle_;  // worked out on first use
 };
 
 }  // namespace rexo

@@ -24,12 +24,11 @@ void Text::populate(UiMesh& mesh, const Rect& rect) {
     if (text.empty()) return;
     Font& face = Font::get(font);
     const TextLayout& l = cachedLayout(rect);
-    mesh.setTexture(face.texture());
+    mesh.setTexture(face.texture(), true);
     // Field units per canvas unit at this size; the field reaches kPadding bake pixels beyond the edge.
     float perUnit = Font::fieldPerPixel() * Font::kBakeSize / std::max(1.0f, fontSize);
     float maxWidth = Font::fieldPerPixel() * (Font::kPadding - 1);
     UiVertex style;
-    style.field = 1;
     Color effectColour = effectColor.withAlpha(effectColor.a * color.a);
     if (effect == TextEffect::Shadow) {
         style.color = effectColour;

@@ -1,14 +1,17 @@
 #include "engine/ui/ui_mesh.h"
 
+#include <algorithm>
+
 namespace rexo {
 
-void UiMesh::setTexture(const Texture* texture) {
+void UiMesh::setTexture(const Texture* texture, bool distanceField) {
     texture_ = texture;
+    field_ = distanceField;
 }
 
 void UiMesh::triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-    if (draws_.empty() || draws_.back().texture != texture_)
-        draws_.push_back({texture_, vertices_.size(), 0});
+    if (draws_.empty() || draws_.back().texture != texture_ || draws_.back().field != field_)
+        draws_.push_back({texture_, field_, vertices_.size(), 0});
     vertices_.push_back(a);
     vertices_.push_back(b);
     vertices_.push_back(c);
@@ -34,6 +37,7 @@ void UiMesh::quad(const Rect& p, const Rect& uv, const UiVertex& style) {
 }
 
 void UiMesh::transform(size_t from, const Mat4& m, float alpha, Color tint) {
+    bool visible = false;
     for (size_t i = from; i < vertices_.size(); ++i) {
         UiVertex& v = vertices_[i];
         Vec3 p = m.transformPoint({v.position.x, v.position.y, 0});
@@ -41,7 +45,15 @@ void UiMesh::transform(size_t from, const Mat4& m, float alpha, Color tint) {
         v.color = v.color * tint;
         v.color.a *= alpha;
         v.outline.a *= alpha * tint.a;
+        visible = visible || v.color.a > 0 || (v.outlineWidth > 0 && v.outline.a > 0);
     }
+    if (!visible) truncate(from);
+}
+
+void UiMesh::truncate(size_t from) {
+    while (!draws_.empty() && draws_.back().first >= from) draws_.pop_back();
+    if (!draws_.empty()) draws_.back().count = std::min(draws_.back().count, from - draws_.back().first);
+    vertices_.resize(std::min(from, vertices_.size()));
 }
 
 void UiMesh::clear() {

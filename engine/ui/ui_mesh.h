@@ -18,23 +18,25 @@ struct UiVertex {
     Color color;
     Color outline;           // distance-field text: outline colour
     float outlineWidth = 0;  // distance-field text: outline width in field units
-    float field = 0;         // 1: the texture holds a distance field (text), 0: colours
 };
 
 struct UiDraw {
-    const Texture* texture;  // null: plain white
+    const Texture* texture;  // null: plain colour
+    bool field;              // the texture is a distance field (text)
     size_t first, count;     // vertex range
 };
 
 class UiMesh {
   public:
-    // Following triangles sample this texture (null: untextured).
-    void setTexture(const Texture* texture);
+    // Following triangles sample this texture (null: untextured); distanceField marks text's glyph atlas.
+    void setTexture(const Texture* texture, bool distanceField = false);
+    const Texture* texture() const { return texture_; }
     void triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
     // An axis-aligned quad; uv.min is the image's top-left corner.
     void quad(const Rect& position, const Rect& uv, Color color);
     void quad(const Rect& position, const Rect& uv, const UiVertex& style);
-    // Maps the vertices added since `from` by a transform and scales their colour alpha.
+    // Maps the vertices added since `from` by a transform and scales their colour alpha; when that leaves
+    // them all fully transparent they are dropped, since they would draw nothing.
     void transform(size_t from, const Mat4& m, float alpha, Color tint);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
@@ -45,7 +47,10 @@ class UiMesh {
   private:
     std::vector<UiVertex> vertices_;
     std::vector<UiDraw> draws_;
+    void truncate(size_t from);
+
     const Texture* texture_ = nullptr;
+    bool field_ = false;
 };
 
 }  // namespace rexo

@@ -18,47 +18,58 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
 layout(location = 4) in float aOutlineWidth;
-layout(location = 5) in float aField;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vOutline;
 out float vOutlineWidth;
-out float vField;
 void main() {
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
     vOutline = aOutline;
     vOutlineWidth = aOutlineWidth;
-    vField = aField;
+}
+)";
+
+// One fragment shader per kind of draw, so that the many pixels of plain panels and pictures pay for no
+// texture read or distance-field work they do not need. Each leaves premultiplied colour.
+const char* kPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
+const char* kPictureFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    fragColor = vec4(c.rgb * c.a, c.a);
 }
 )";
 
 // Text: the texture's alpha is a distance field, 0.5 on the glyph's edge; the outline widens the shape by
-// vOutlineWidth field units. Everything leaves premultiplied colour.
-const char* kFragment = R"(#version 330 core
+// vOutlineWidth field units.
+const char* kTextFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
 in float vOutlineWidth;
-in float vField;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    if (vField > 0.5) {
-        float d = t.a;
-        float w = max(fwidth(d) * 0.7, 1e-4);
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        float edge = 0.5 - vOutlineWidth;
-        float line = vOutlineWidth > 0.0 ? smoothstep(edge - w, edge + w, d) * (1.0 - fill) : 0.0;
-        float af = fill * vColor.a, al = line * vOutline.a;
-        fragColor = vec4(vColor.rgb * af + vOutline.rgb * al, af + al);
-    } else {
-        vec4 c = t * vColor;
-        fragColor = vec4(c.rgb * c.a, c.a);
-    }
+    float d = texture(uTexture, vUv).a;
+    float w = max(fwidth(d) * 0.7, 1e-4);
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    float edge = 0.5 - vOutlineWidth;
+    float line = vOutlineWidth > 0.0 ? smoothstep(edge - w, edge + w, d) * (1.0 - fill) : 0.0;
+    float af = fill * vColor.a, al = line * vOutline.a;
+    fragColor = vec4(vColor.rgb * af + vOutline.rgb * al, af + al);
 }
 )";
 
@@ -74,11 +85,11 @@ UiRenderer::~UiRenderer() {
 
 // (Re)makes the GL objects for the current context.
 void UiRenderer::prepare() {
-    if (context_ == gl::currentContext() && program_) return;
+    if (context_ == gl::currentContext() && plain_) return;
     context_ = gl::currentContext();
-    program_ = std::make_unique<GlProgram>("ui", kVertex, kFragment);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    white_ = Texture::fromRgba(1, 1, white, false);
+    plain_ = std::make_unique<GlProgram>("ui plain", kVertex, kPlainFragment);
+    picture_ = std::make_unique<GlProgram>("ui picture", kVertex, kPictureFragment);
+    text_ = std::make_unique<GlProgram>("ui text", kVertex, kTextFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -93,14 +104,13 @@ void UiRenderer::prepare() {
     attrib(2, 4, offsetof(UiVertex, color));
     attrib(3, 4, offsetof(UiVertex, outline));
     attrib(4, 1, offsetof(UiVertex, outlineWidth));
-    attrib(5, 1, offsetof(UiVertex, field));
     glBindVertexArray(0);
 }
 
 void UiRenderer::draw(const UiMesh& mesh, int width, int height) {
     if (!gl::currentContext() || mesh.vertices().empty()) return;
     prepare();
-    if (!program_->valid()) return;
+    if (!plain_->valid() || !picture_->valid() || !text_->valid()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     GLboolean depth = glIsEnabled(GL_DEPTH_TEST), cull = glIsEnabled(GL_CULL_FACE),
@@ -110,15 +120,21 @@ void UiRenderer::draw(const UiMesh& mesh, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    program_->use();
-    program_->set("uScreen", Vec2{static_cast<float>(width), static_cast<float>(height)});
+    const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    for (GlProgram* p : {plain_.get(), picture_.get(), text_.get()}) {
+        p->use();
+        p->set("uScreen", screen);
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(UiVertex)),
                  mesh.vertices().data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    const GlProgram* current = nullptr;
     for (const UiDraw& d : mesh.draws()) {
-        glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture->glId() : white_->glId());
+        const GlProgram* p = !d.texture ? plain_.get() : d.field ? text_.get() : picture_.get();
+        if (p != current) p->use(), current = p;
+        if (d.texture) glBindTexture(GL_TEXTURE_2D, d.texture->glId());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
     }
     glBindVertexArray(0);

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the interface's triangles over the frame with its own shader: textured and tinted graphics, and
-// distance-field text with an optional outline. Premultiplied alpha, no depth test.
+// Draws the interface's triangles over the frame with its own shaders: plain colour, textured and tinted
+// graphics, and distance-field text with an optional outline. Premultiplied alpha, no depth test.
 #include <cstdint>
 #include <memory>
 
@@ -22,8 +22,7 @@ class UiRenderer {
 
   private:
     void prepare();
-    std::unique_ptr<GlProgram> program_;
-    std::shared_ptr<Texture> white_;
+    std::unique_ptr<GlProgram> plain_, picture_, text_;
     unsigned vao_ = 0, vbo_ = 0;
     uint32_t context_ = 0;
 };

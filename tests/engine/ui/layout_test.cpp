@@ -131,7 +131,7 @@ TEST(TextLayout, SpansColourTheirGlyphsAndOutlinesReachTheMesh) {
     EXPECT_EQ(m.vertices()[6].color, (Color{1, 0, 0, 0.5f}));  // the span fades with the text
     EXPECT_EQ(m.vertices()[18].color, (Color{1, 1, 1, 0.5f}));
     EXPECT_GT(m.vertices()[0].outlineWidth, 0);
-    EXPECT_EQ(m.vertices()[0].field, 1);
+    EXPECT_TRUE(m.draws()[0].field);
 }
 
 TEST(TextLayout, ADrawnTextFollowsLaterChangesToItsContentSizeAndBox) {
