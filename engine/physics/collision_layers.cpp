@@ -1,20 +1,7 @@
 #include "engine/physics/collision_layers.h"
 
-#include <array>
-
 namespace rexo {
 namespace {
-
-struct Matrix {
-    std::array<LayerMask, CollisionLayers::kCount> rows;
-    uint64_t version = 1;
-    Matrix() { rows.fill(kAllLayers); }
-};
-
-Matrix& matrix() {
-    static Matrix m;
-    return m;
-}
 
 bool valid(int layer) {
     return layer >= 0 && layer < CollisionLayers::kCount;
@@ -22,34 +9,24 @@ bool valid(int layer) {
 
 }  // namespace
 
-bool CollisionLayers::collides(int a, int b) {
-    return valid(a) && valid(b) && (matrix().rows[a] & layerBit(b));
+bool CollisionLayers::collides(int a, int b) const {
+    return valid(a) && valid(b) && (rows_[a] & layerBit(b));
 }
 
 void CollisionLayers::setCollides(int a, int b, bool on) {
     if (!valid(a) || !valid(b)) return;
-    Matrix& m = matrix();
     if (on) {
-        m.rows[a] |= layerBit(b);
-        m.rows[b] |= layerBit(a);
+        rows_[a] |= layerBit(b);
+        rows_[b] |= layerBit(a);
     } else {
-        m.rows[a] &= ~layerBit(b);
-        m.rows[b] &= ~layerBit(a);
+        rows_[a] &= ~layerBit(b);
+        rows_[b] &= ~layerBit(a);
     }
-    ++m.version;
+    ++version_;
 }
 
-LayerMask CollisionLayers::mask(int layer) {
-    return valid(layer) ? matrix().rows[layer] : 0;
-}
-
-void CollisionLayers::reset() {
-    matrix().rows.fill(kAllLayers);
-    ++matrix().version;
-}
-
-uint64_t CollisionLayers::version() {
-    return matrix().version;
+LayerMask CollisionLayers::mask(int layer) const {
+    return valid(layer) ? rows_[layer] : 0;
 }
 
 }  // namespace rexo

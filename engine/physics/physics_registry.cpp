@@ -31,8 +31,8 @@ int PhysicsWorld::groupOf(int layer) {
     return static_cast<int>(layerBit(layer));
 }
 
-int PhysicsWorld::maskOf(int layer, bool hasShape) {
-    return hasShape ? static_cast<int>(CollisionLayers::mask(layer)) : 0;
+int PhysicsWorld::maskOf(int layer, bool hasShape) const {
+    return hasShape ? static_cast<int>(layers_.mask(layer)) : 0;
 }
 
 btTransform PhysicsWorld::colliderPose(const Collider& c) {

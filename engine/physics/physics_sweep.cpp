@@ -75,7 +75,7 @@ void PhysicsWorld::sweep(Rigidbody& b) {
     btVector3 motion = to.getOrigin() - from.getOrigin();
 
     SweepHits result({&b, !solid, solid}, static_cast<int>(layerBit(b.layer_)),
-                     static_cast<int>(CollisionLayers::mask(b.layer_)));
+                     static_cast<int>(layers_.mask(b.layer_)));
     btSphereShape probe(b.sweepRadius_);
     bullet_->convexSweepTest(&probe, from, to, result);
     std::sort(result.hits.begin(), result.hits.end(),

@@ -23,7 +23,7 @@ bool turned(Quat a, Quat b) {
 }  // namespace
 
 void PhysicsWorld::syncTransforms() {
-    if (layersVersion_ != CollisionLayers::version()) refilterAll();
+    if (layersVersion_ != layers_.version()) refilterAll();
     for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
     for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
 }
@@ -95,7 +95,7 @@ void PhysicsWorld::refilter(btCollisionObject& o, int layer, bool hasShape) {
 }
 
 void PhysicsWorld::refilterAll() {
-    layersVersion_ = CollisionLayers::version();
+    layersVersion_ = layers_.version();
     for (Rigidbody* b : bodies_) refilter(*b->body_, b->layer_, !b->solids_.empty());
     for (Collider* c : colliders_)
         if (c->object_) refilter(*c->object_, c->layer_, true);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/pair_rules.h"
@@ -37,8 +38,9 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World&)
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+PhysicsWorld::PhysicsWorld(World& world)
+    : layers_(world.subsystem<CollisionLayers>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -50,7 +52,7 @@ PhysicsWorld::PhysicsWorld(World&)
     // Static objects sleep and are refreshed by hand when they move; only moving objects update their bounds.
     bullet_->setForceUpdateAllAabbs(false);
     bullet_->setInternalTickCallback(&PhysicsWorld::onTick, this);
-    layersVersion_ = CollisionLayers::version();
+    layersVersion_ = layers_.version();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -78,10 +80,10 @@ void PhysicsWorld::fixedStep(World&, float dt) {
 
 void PhysicsWorld::syncForQuery() {
     // Rays in a row (every unit's sight line in a frame) see the same world: synchronise only after changes.
-    QueryMark now{Transform::latestStamp(), GameObject::layerChanges(), CollisionLayers::version()};
+    QueryMark now{Transform::latestStamp(), GameObject::layerChanges(), layers_.version()};
     if (now == queried_) return;
     syncTransforms();
-    queried_ = {Transform::latestStamp(), GameObject::layerChanges(), CollisionLayers::version()};
+    queried_ = {Transform::latestStamp(), GameObject::layerChanges(), layers_.version()};
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, LayerMask mask,

@@ -86,7 +86,7 @@ class PhysicsWorld : public Subsystem {
     // Shared with synchronisation: a layer's Bullet filter group and mask, a collider's world pose, and the
     // world scale a collider's shape is built for.
     static int groupOf(int layer);
-    static int maskOf(int layer, bool hasShape);
+    int maskOf(int layer, bool hasShape) const;
     static btTransform colliderPose(const Collider& c);
     static Vec3 shapeScale(const Collider& c);
 
@@ -104,6 +104,7 @@ class PhysicsWorld : public Subsystem {
 
     static void onTick(btDynamicsWorld* world, float dt);
 
+    CollisionLayers& layers_;
     Vec3 gravity_{0, -9.81f, 0};
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

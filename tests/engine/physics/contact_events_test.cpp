@@ -65,16 +65,16 @@ TEST_F(ContactEventsTest, PairsNeedABodyAndMeetingLayers) {
     GameObject& ghost = box("ghost", {0, 1, 0});
     ghost.setLayer(9);
     body(ghost).setKinematic(true);
-    CollisionLayers::ignore(0, 9);
+    layers().ignore(0, 9);
     steps(3);
     EXPECT_TRUE(zoneLog.events.empty());
 
-    CollisionLayers::setCollides(0, 9, true);
+    layers().setCollides(0, 9, true);
     steps(3);
     EXPECT_EQ(zoneLog.events, std::vector<std::string>{"trigger:ghost"});
 
     ghost.setLayer(10);  // moving to a layer the matrix keeps away ends the pair
-    CollisionLayers::ignore(0, 10);
+    layers().ignore(0, 10);
     steps(3);
     EXPECT_EQ(zoneLog.count("untrigger:ghost"), 1);
 }
@@ -83,9 +83,13 @@ TEST_F(ContactEventsTest, IgnoredLayersPassThroughEachOther) {
     ground().setLayer(3);
     GameObject& crate = dynamicBox("crate", {0, 1, 0});
     crate.setLayer(4);
-    CollisionLayers::ignore(3, 4);
+    layers().ignore(3, 4);
     steps(50);
     EXPECT_LT(crate.transform().position().y, -2.0f);
+    // The matrix is this world's: another world's layers still meet.
+    testing::TestWorld other;
+    EXPECT_TRUE(other->subsystem<CollisionLayers>().collides(3, 4));
+    EXPECT_FALSE(layers().collides(3, 4));
 }
 
 // Handlers that change the world while the events of a step are being sent.

@@ -46,9 +46,8 @@ class EventLog : public Behaviour {
 
 class PhysicsTest : public ::testing::Test {
   protected:
-    void TearDown() override { CollisionLayers::reset(); }
-
     PhysicsWorld& physics() { return w->subsystem<PhysicsWorld>(); }
+    CollisionLayers& layers() { return w->subsystem<CollisionLayers>(); }
 
     GameObject& box(std::string name, Vec3 position, Vec3 size = {1, 1, 1}) {
         GameObject& go = w.make(std::move(name));

@@ -5,7 +5,6 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/waypoint_mover.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/collision_layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -78,10 +77,6 @@ SmashTest::SmashTest() {
         const std::string tag(branch.tag);
         if (!props_.count(tag)) props_[tag] = &makeProp(tag, {x += 4, 0.5f, 30});
     }
-}
-
-SmashTest::~SmashTest() {
-    rexo::CollisionLayers::reset();
 }
 
 rexo::GameObject& SmashTest::makeProp(const std::string& tag, rexo::Vec3 at) {

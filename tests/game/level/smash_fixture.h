@@ -24,7 +24,6 @@ class SmashTest : public ::testing::Test {
     static constexpr const char* kMarkerTemplate = "TestRewardMarker";
 
     SmashTest();
-    ~SmashTest() override;
 
     // The object of a tag (the one made for it at set-up).
     rexo::GameObject& prop(const std::string& tag) { return *props_.at(tag); }
