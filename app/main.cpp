@@ -188,10 +188,7 @@ int run(const Options& opt) {
     // setting headless.draw asks it to draw every frame offscreen (soaks do, to exercise the renderer).
     const bool drawHeadless = settings.getBool("headless.draw", false);
     std::unique_ptr<Window> window;
-    if (!headless || !opt.screenshot.empty() || drawHeadless)
-        window = openWindow(opt, headless);
-    else
-        Screen::setSize(settings.getInt("window.width", 1280), settings.getInt("window.height", 720));
+    if (!headless || !opt.screenshot.empty() || drawHeadless) window = openWindow(opt, headless);
     // A window that could not open leaves a run without drawing, which ends like a headless one.
     headless = !window || window->headless();
     installPlatformServices(headless);
@@ -199,6 +196,13 @@ int run(const Options& opt) {
     if (headless) Random::seed(static_cast<uint32_t>(settings.getInt("headless.seed", 12345)));
 
     World world;
+    // The world draws at the window's size, or without one at the size the settings give it.
+    Screen& screen = world.subsystem<Screen>();
+    auto fitScreen = [&] {
+        if (window) screen.setSize(window->width(), window->height());
+    };
+    screen.setSize(settings.getInt("window.width", 1280), settings.getInt("window.height", 720));
+    fitScreen();
     game::RegisterScenes(world);
     std::optional<game::Autoplay> autoplay;
     if (opt.autoplay) autoplay.emplace(world, opt.levels);
@@ -233,7 +237,8 @@ int run(const Options& opt) {
             if (window->quitRequested()) break;
         }
         if (rexo::app::quitRequested()) break;
-        input.setSurfaceSize(Screen::width(), Screen::height());
+        fitScreen();
+        input.setSurfaceSize(screen.width(), screen.height());
         auto now = std::chrono::steady_clock::now();
         float dt = headless ? frameTime : std::chrono::duration<float>(now - last).count();
         last = now;
@@ -246,7 +251,7 @@ int run(const Options& opt) {
         drawn += world.drawing() && Screen::hasGraphics();
         if (shotDue) {
             wantShot = false;
-            shotWritten = saveScreenshot(opt.screenshot);
+            shotWritten = saveScreenshot(opt.screenshot, screen.width(), screen.height());
             if (endAfterShot) break;
         }
         if (autoplay && autoplay->Finished()) break;

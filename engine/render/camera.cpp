@@ -45,10 +45,10 @@ void Camera::setRect(Rect r) {
 }
 
 int Camera::targetWidth() const {
-    return target_ ? target_->width() : Screen::width();
+    return target_ ? target_->width() : world().subsystem<Screen>().width();
 }
 int Camera::targetHeight() const {
-    return target_ ? target_->height() : Screen::height();
+    return target_ ? target_->height() : world().subsystem<Screen>().height();
 }
 
 Camera::PixelRect Camera::pixelRect() const {

@@ -46,7 +46,8 @@ void Renderer::render(World& world) {
     if (!Screen::hasGraphics() || gl::currentContext() == 0) return;
     if (!gpu_ || !gl::alive(gpu_->context)) gpu_ = std::make_unique<Gpu>();
 
-    int width = Screen::width(), height = Screen::height();
+    const Screen& size = world.subsystem<Screen>();
+    int width = size.width(), height = size.height();
     unsigned screen = gpu_->msaa.prepare(width, height, Quality::msaaSamples());
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, width, height);

@@ -2,19 +2,12 @@
 
 namespace rexo {
 namespace {
-int gWidth = 1280, gHeight = 720;
 bool gGraphics = false;
 }  // namespace
 
-int Screen::width() {
-    return gWidth;
-}
-int Screen::height() {
-    return gHeight;
-}
 void Screen::setSize(int w, int h) {
-    gWidth = w > 0 ? w : 1;
-    gHeight = h > 0 ? h : 1;
+    width_ = w > 0 ? w : 1;
+    height_ = h > 0 ? h : 1;
 }
 bool Screen::hasGraphics() {
     return gGraphics;

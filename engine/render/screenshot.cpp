@@ -69,12 +69,11 @@ bool writePng(const std::filesystem::path& file, int width, int height, const st
     return written;
 }
 
-bool saveScreenshot(const std::filesystem::path& file) {
+bool saveScreenshot(const std::filesystem::path& file, int w, int h) {
     if (!Screen::hasGraphics()) {
         log::error("render", "no graphics: screenshot " + file.string() + " not written");
         return false;
     }
-    int w = Screen::width(), h = Screen::height();
     return writePng(file, w, h, readPixels(0, 0, 0, w, h));
 }
 

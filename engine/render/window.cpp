@@ -39,7 +39,6 @@ bool isFullScreenKey(const SDL_KeyboardEvent& k) {
 std::unique_ptr<Window> Window::open(const WindowOptions& o) {
     // Headless runs use the offscreen driver unless the environment names another one.
     if (o.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    Screen::setSize(o.width, o.height);
     Screen::setHasGraphics(false);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::warn("render", std::string("no video: ") + SDL_GetError() + "; running without drawing");
@@ -54,6 +53,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o) {
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
     std::unique_ptr<Window> w(new Window());
     w->headless_ = o.headless;
+    w->width_ = o.width;
+    w->height_ = o.height;
     w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                   o.height, flags);
     if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
@@ -93,9 +94,7 @@ Window::~Window() {
 }
 
 void Window::refreshSize() {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    Screen::setSize(w, h);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
 }
 
 void Window::handle(const SDL_Event& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's window and its OpenGL 3.3 core context, or, headless, an offscreen surface with a context
-// (SDL's "offscreen" video driver: EGL on Mesa, no X server needed). Opening sets Screen's size and its
-// has-graphics flag; without any GL the game runs on with nothing drawn.
+// (SDL's "offscreen" video driver: EGL on Mesa, no X server needed). Opening sets Screen's has-graphics
+// flag; without any GL the game runs on with nothing drawn. The app hands the drawable size to its World.
 //
 // The window itself handles quit, resizes and the full-screen keys (Alt+Enter, F11); every event is also
 // handed to the caller's handler (input).
@@ -37,6 +37,9 @@ class Window {
     void requestQuit() { quit_ = true; }
     void swap();
 
+    // The drawable size in pixels, kept up to date as the window is resized.
+    int width() const { return width_; }
+    int height() const { return height_; }
     bool headless() const { return headless_; }
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool on);
@@ -51,6 +54,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     uint32_t contextId_ = 0;
+    int width_ = 0, height_ = 0;
     bool headless_ = false, fullScreen_ = false, vsync_ = false, quit_ = false;
 };
 

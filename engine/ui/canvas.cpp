@@ -15,12 +15,17 @@ float Canvas::scaleFactor(Vec2 px) const {
     return std::exp2(mathf::lerp(w, h, match));
 }
 
+Vec2 Canvas::screenPixels() const {
+    const Screen& screen = world().subsystem<Screen>();
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
 float Canvas::scaleFactor() const {
-    return scaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    return scaleFactor(screenPixels());
 }
 
 Vec2 Canvas::size() const {
-    return Vec2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())} / scaleFactor();
+    return screenPixels() / scaleFactor();
 }
 
 void Canvas::OnEnable() {

@@ -28,6 +28,10 @@ class Canvas final : public Component {
     void Awake() override { fitToScreen(); }
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The drawable size of the world it is in.
+    Vec2 screenPixels() const;
 };
 
 }  // namespace rexo

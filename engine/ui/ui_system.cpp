@@ -17,10 +17,6 @@
 namespace rexo {
 namespace {
 
-Vec2 screenPixels() {
-    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-}
-
 // The nearest enabled pointer handler on the object or its ancestors.
 Component* handlerFor(GameObject& go) {
     for (Transform* t = &go.transform(); t; t = t->parent())
@@ -185,8 +181,8 @@ const UiMesh& UiSystem::buildMesh() {
 void UiSystem::render(World&) {
     if (!Screen::hasGraphics()) return;
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
-    Vec2 px = screenPixels();
-    renderer_->draw(buildMesh(), static_cast<int>(px.x), static_cast<int>(px.y));
+    const Screen& screen = world_.subsystem<Screen>();
+    renderer_->draw(buildMesh(), screen.width(), screen.height());
 }
 
 }  // namespace rexo

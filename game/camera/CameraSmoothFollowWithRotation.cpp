@@ -42,7 +42,8 @@ void CameraSmoothFollowWithRotation::ApplyLayerCulling() {
 
 // Pixel bounds in whole pixels where the rule divides.
 void CameraSmoothFollowWithRotation::SetDragRegion() {
-    const int w = rexo::Screen::width(), h = rexo::Screen::height();
+    const rexo::Screen& screen = world().subsystem<rexo::Screen>();
+    const int w = screen.width(), h = screen.height();
     XTouchSwipeLowerLimit = static_cast<float>(w / 10);
     XTouchSwipeHighrLimit = static_cast<float>(w - w / 9);
     YTouchSwipeLowerLimit = h * 0.125f;

@@ -19,7 +19,6 @@ void expectNear(Vec3 a, Vec3 b, float tol = 1e-3f) {
 
 class CameraMath : public ::testing::Test {
   protected:
-    void SetUp() override { Screen::setSize(1280, 720); }
     Camera& make(Vec3 pos, Quat rot) {
         GameObject& go = w.make("cam");
         go.transform().setPositionAndRotation(pos, rot);

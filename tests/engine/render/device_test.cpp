@@ -60,7 +60,7 @@ TEST_F(GlTest, ScreenshotWritesTheFrameTopRowFirst) {
     box({0, 2.5f, 5}, Color::red(), {20, 5, 1});  // the upper half of the view
     render();
     auto file = std::filesystem::temp_directory_path() / "rexo_render_shot.png";
-    ASSERT_TRUE(saveScreenshot(file));
+    ASSERT_TRUE(saveScreenshot(file, kWidth, kHeight));
     int width = 0, height = 0, channels = 0;
     uint8_t* px = stbi_load(file.c_str(), &width, &height, &channels, 4);
     ASSERT_NE(px, nullptr);
@@ -74,5 +74,5 @@ TEST_F(GlTest, ScreenshotWritesTheFrameTopRowFirst) {
     EXPECT_EQ(px[3], 255);
     stbi_image_free(px);
     std::filesystem::remove(file);
-    EXPECT_FALSE(saveScreenshot("/nonexistent-dir/shot.png"));
+    EXPECT_FALSE(saveScreenshot("/nonexistent-dir/shot.png", kWidth, kHeight));
 }

@@ -30,7 +30,7 @@ bool haveGl() {
 
 void GlTest::SetUp() {
     if (!haveGl()) GTEST_SKIP() << "no OpenGL 3.3 context (SDL offscreen/EGL); render tests need one";
-    Screen::setSize(kWidth, kHeight);
+    w->subsystem<Screen>().setSize(kWidth, kHeight);
     Screen::setHasGraphics(true);
     renderer().settings().fog = false;
 }

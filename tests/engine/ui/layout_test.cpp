@@ -24,12 +24,15 @@ TEST_F(LayoutTest, CanvasScalesTheReferenceSizeToTheWindow) {
     };
     Canvas& c = *root->gameObject().getComponent<Canvas>();
     for (const Case& k : cases) {
-        Screen::setSize(k.w, k.h);
+        w->subsystem<Screen>().setSize(k.w, k.h);
         EXPECT_NEAR(c.scaleFactor(), k.scale, 1e-4) << k.w << "x" << k.h;
         EXPECT_NEAR(c.size().x, k.size.x, 1e-2);
         EXPECT_NEAR(c.size().y, k.size.y, 1e-2);
     }
-    Screen::setSize(1280, 720);
+    // The size is this world's: another world still draws at its own.
+    testing::TestWorld other;
+    EXPECT_EQ(other->subsystem<Screen>().width(), 1280);
+    EXPECT_EQ(w->subsystem<Screen>().width(), 2560);
 }
 
 TEST_F(LayoutTest, AnchoredElementsFollowTheWindow) {
@@ -39,18 +42,17 @@ TEST_F(LayoutTest, AnchoredElementsFollowTheWindow) {
     w.step();
     EXPECT_EQ(corner.transform().position(), Vec3(1260, 700, 0));  // pivot at its top-right corner
     EXPECT_EQ(full.size(), Vec2(1260, 700));
-    Screen::setSize(1920, 720);  // wider: the canvas grows to 1567.7 x 587.9 units
+    w->subsystem<Screen>().setSize(1920, 720);  // wider: the canvas grows to 1567.7 x 587.9 units
     w.step();
     Vec2 canvas = root->gameObject().getComponent<Canvas>()->size();
     EXPECT_NEAR(corner.transform().position().x, canvas.x - 20, 1e-3);
     EXPECT_NEAR(corner.transform().position().y, canvas.y - 20, 1e-3);
     EXPECT_EQ(corner.anchoredPosition(), Vec2(-20, -20));
     EXPECT_NEAR(full.size().x, canvas.x - 20, 1e-3);
-    Screen::setSize(1280, 720);
 }
 
 TEST_F(LayoutTest, WorldPositionsAreCanvasUnitsAndDrawingFollowsTheTransform) {
-    Screen::setSize(1920, 1080);  // 1.5 pixels per unit
+    w->subsystem<Screen>().setSize(1920, 1080);  // 1.5 pixels per unit
     w.step();
     Image& img = ui::image(*root, "Panel", Place::centre({}, {100, 100}));
     const UiMesh& before = system().buildMesh();
@@ -64,7 +66,6 @@ TEST_F(LayoutTest, WorldPositionsAreCanvasUnitsAndDrawingFollowsTheTransform) {
     img.transform().setLocalScale({2, 2, 1});
     const UiMesh& scaled = system().buildMesh();
     EXPECT_NEAR(scaled.vertices().at(0).position.x, (1640 - 100) * 1.5f, 1e-2);
-    Screen::setSize(1280, 720);
 }
 
 TEST_F(LayoutTest, PageAlphaFadesEverythingUnderIt) {

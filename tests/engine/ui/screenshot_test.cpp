@@ -90,14 +90,13 @@ auto* gWindow = static_cast<WindowEnvironment*>(::testing::AddGlobalTestEnvironm
 
 TEST(UiScreenshot, TestCanvasRendersOffscreen) {
     if (!gWindow->get()) GTEST_SKIP() << "no GL context here";
-    Screen::setSize(1280, 720);
     testing::TestWorld w;
     w->subsystem<UiSystem>();
     w->subsystem<UiSystem>().setFocus(&buildTestCanvas());
     glClearColor(0.45f, 0.62f, 0.8f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     w.step();
-    int width = Screen::width(), height = Screen::height();
+    int width = w->subsystem<Screen>().width(), height = w->subsystem<Screen>().height();
     std::vector<uint8_t> px = readPixels(0, 0, 0, width, height);
     ASSERT_EQ(px.size(), static_cast<size_t>(width) * height * 4);
     ASSERT_TRUE(writePng("ui_canvas.png", width, height, px));

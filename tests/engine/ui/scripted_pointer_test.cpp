@@ -56,7 +56,7 @@ TEST_F(ScriptedPointer, PressHitsWhatCoversTheButtonAndSkipsHiddenOnes) {
 }
 
 TEST_F(ScriptedPointer, CanvasUnitsFollowTheWindowScale) {
-    Screen::setSize(2560, 1440);  // two pixels per canvas unit
+    w->subsystem<Screen>().setSize(2560, 1440);  // two pixels per canvas unit
     button("Corner", {1180, 620});
     play("0.1 pointer down 1180 620\n0.2 pointer up 1180 620\n");
     EXPECT_EQ(page.pressed, (std::vector<std::string>{"Corner"}));

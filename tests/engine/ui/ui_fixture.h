@@ -12,7 +12,6 @@ namespace rexo::testing {
 class UiFixture {
   public:
     UiFixture() {
-        Screen::setSize(1280, 720);
         w->subsystem<UiSystem>();
         root = &ui::canvas().transform();
     }

@@ -28,7 +28,6 @@ struct Rig {
     CameraSmoothFollowWithRotation& follow = cameraObject.addComponent<CameraSmoothFollowWithRotation>();
 
     explicit Rig(bool withAnchor = true) {
-        rexo::Screen::setSize(1280, 720);
         input.setSurfaceSize(1280, 720);
         cameraObject.transform().setPosition({3, 4, -20});
         if (withAnchor) follow._tFreeHandView = &anchor.transform();

@@ -29,7 +29,6 @@ struct RealLevel {
     rexo::Input& input = w->subsystem<rexo::Input>();
 
     RealLevel(int level, int dino) {
-        rexo::Screen::setSize(1280, 720);
         input.setSurfaceSize(1280, 720);
         game::RegisterScenes(*w);
         w->scenes().loadNow(0);

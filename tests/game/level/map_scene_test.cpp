@@ -34,7 +34,6 @@ struct MapLevel {
     rexo::Input& input = w->subsystem<rexo::Input>();
 
     explicit MapLevel(int level = 15) {
-        rexo::Screen::setSize(1280, 720);
         input.setSurfaceSize(1280, 720);
         game::RegisterScenes(*w);
         w->scenes().loadNow(0);

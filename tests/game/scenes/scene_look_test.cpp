@@ -63,7 +63,6 @@ class SceneLook : public testing::SceneTest, public ::testing::Test {
   protected:
     void SetUp() override {
         if (!gWindow->get()) GTEST_SKIP() << "no GL context here";
-        rexo::Screen::setSize(1280, 720);
         w->subsystem<rexo::UiSystem>();
         static bool hooked = false;
         if (!hooked) {

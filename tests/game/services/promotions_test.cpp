@@ -237,7 +237,6 @@ TEST(MenuAdvertisement, ShowsAfterTheDelayAndItsCloseButtonWaitsTwoAndAHalfSecon
     ASSERT_TRUE(ServiceScene::shown(s.pages.menuAdPage));
     EXPECT_EQ(s.pages.menuAdImg->texture, s.ads->MenuAdTexture);
 
-    rexo::Screen::setSize(1280, 720);
     auto& ui = s.w->subsystem<rexo::UiSystem>();
     // Whether a tap at the close button's centre reaches it (or its icon).
     auto closeHit = [&] {
