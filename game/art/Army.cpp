@@ -436,6 +436,48 @@ rexo::ControllerPtr RivalAnimator(int plan) {
     });
 }
 
+const UnitModel& SmallTankModel() {
+    static const UnitModel m = [] {
+        UnitModel u;
+        u.rig.add("Body", -1, {}, mesh("smalltank.body", [](Builder& b) {
+                      b.add(mk::box({1.6f, 0.6f, 2.4f}, kArmyGreen), {0, 0.5f, 0});
+                      for (float x : {-0.8f, 0.8f})
+                          b.add(mk::roundedBox({0.35f, 0.5f, 2.6f}, 0.15f, kTyre, 1), {x, 0.25f, 0});
+                      b.add(mk::roundedBox({1.0f, 0.45f, 1.1f}, 0.12f, kArmyDark, 1), {0, 1.02f, -0.1f});
+                      b.add(mk::cylinder(0.08f, 1.3f, kArmyDark, 6), {0, 1.05f, 1.0f}, Quat::euler(90, 0, 0));
+                  }));
+        setBounds(u, {1.9f, 1.3f, 2.6f}, {0, 0.65f, 0}, 1.3f);
+        return u;
+    }();
+    return m;
+}
+
+rexo::ControllerPtr SmallTankAnimator() {
+    using namespace rexo::gait;
+    static const rexo::ControllerPtr c = [] {
+        Limbs l;
+        l.tail = {};
+        l.jaw = "";
+        l.head = "";
+        l.size = 0.6f;
+        rexo::Clip still;
+        still.length = 1.0f;
+        auto ctrl = std::make_shared<rexo::AnimatorController>();
+        ctrl->states = {{"Idle", share(still)},
+                        {"MoveForward", share(still)},
+                        {"Dead1", share(deathFall(l, 0.8f, 1.0f))},
+                        {"Dead2", share(deathFall(l, 0.8f, -1.0f))},
+                        {"Dead3", share(deathFall(l, 1.2f, 1.0f, {0, 0, -0.8f}))}};
+        for (const char* dead : {"Dead1", "Dead2", "Dead3"})
+            ctrl->transitions.push_back({.to = dead, .when = {rexo::isTrue(dead)}, .fade = 0.1f});
+        ctrl->transitions.push_back(
+            {.from = "Idle", .to = "MoveForward", .when = {rexo::isTrue("MoveForward")}});
+        ctrl->transitions.push_back({.from = "MoveForward", .to = "Idle", .when = {rexo::isTrue("Idle")}});
+        return rexo::ControllerPtr(ctrl);
+    }();
+    return c;
+}
+
 rexo::ControllerPtr TurretWeaponAnimator() {
     using namespace rexo::gait;
     static const rexo::ControllerPtr c = [] {

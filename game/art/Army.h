@@ -29,6 +29,12 @@ rexo::ControllerPtr RivalAnimator(int plan);
 // A turret weapon recoils at the trigger "Fire", calling "fire" as the shot goes off.
 rexo::ControllerPtr TurretWeaponAnimator();
 
+// The small waypoint tank that turret shells destroy: its "Body" (hull and turret) faces +z.
+const UnitModel& SmallTankModel();
+// It stands by the bool "Idle" and drives by "MoveForward"; the bools "Dead1" .. "Dead3" topple its body
+// three ways and win over the others.
+rexo::ControllerPtr SmallTankAnimator();
+
 // Part names the behaviours look for.
 inline constexpr const char* kPartHealthBar = "HealthBar";  // parent of the bar, hidden at death
 inline constexpr const char* kPartHealthObj = "HealthObj";  // the bar; its x scale shows the health

@@ -10,6 +10,17 @@ namespace {
 using namespace kit;
 
 constexpr float kFloor = 3.2f;
+constexpr float kInnerInset = 0.1f;
+
+// The walls seen from inside: a box turned inside out, just within the outer walls. Without it a camera
+// that ends up inside a house (one knocked over it, or the near plane cutting a wall) sees through the
+// culled walls to the window panes, door and trims on the far side, floating on their own.
+MeshData inside(Vec3 size, Color color) {
+    MeshData m = mk::box(size - Vec3::one() * (2 * kInnerInset), color);
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) std::swap(m.indices[t + 1], m.indices[t + 2]);
+    for (Vec3& n : m.normals) n = -n;
+    return m;
+}
 
 // Rows of windows on the four faces, from the first floor up to below the roof line.
 void windows(Builder& b, Vec3 size, float firstY, int variant, bool shopFront) {
@@ -44,6 +55,7 @@ MeshData house(BuildingStyle style, Vec3 size, int variant) {
     Builder b;
     Color wall = style == BuildingStyle::School ? kSchoolWall : HouseWall(variant);
     b.add(mk::box(size, wall), {0, size.y * 0.5f, 0});
+    b.add(inside(size, wall * 0.55f), {0, size.y * 0.5f, 0});
     b.add(mk::box({size.x + 0.1f, 0.6f, size.z + 0.1f}, wall * 0.8f), {0, 0.3f, 0});
     door(b, size);
     switch (style) {

@@ -93,6 +93,16 @@ struct OpponentPlacement {
     bool fixedPosition = false;
 };
 
+// A small tank's beat on the road beside a turret: way points in order, each passed through or waited at.
+struct PatrolPlacement {
+    struct Point {
+        rexo::Vec3 position;
+        bool wait = false;
+    };
+    std::vector<Point> points;
+    float yaw = 0;  // the tank starts at the first point, facing the second
+};
+
 // Where the dinosaur starts: a point of open ground and the compass heading it faces (degrees, 0 = +z).
 struct StartPose {
     rexo::Vec3 position;
@@ -117,6 +127,7 @@ struct CityLayout {
     std::vector<PeopleSpawner> spawners;
     std::vector<AnimalPlacement> animals;
     std::vector<OpponentPlacement> opponents;
+    std::vector<PatrolPlacement> patrols;
     StartPose start;
 
     // The navigation area under a ground point, or 0 where nothing is walkable.

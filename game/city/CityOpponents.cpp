@@ -102,8 +102,25 @@ void CityPlanner::addOpponents() {
         place({OpponentKind::GunTower, 2.0f, 70}, atCorner,
               [](OpponentPlacement& o) { o.fixedPosition = true; });
     for (int k = 0; k < n.turrets; ++k)
-        place({OpponentKind::Turret, 2.0f, 50}, atCorner,
-              [](OpponentPlacement& o) { o.fixedPosition = true; });
+        place({OpponentKind::Turret, 2.0f, 50}, atCorner, [&](OpponentPlacement& o) {
+            o.fixedPosition = true;
+            addPatrol(o.position, segments);
+        });
+}
+
+// A small tank drives to and fro along the middle of the road nearest the turret and waits at the far end.
+void CityPlanner::addPatrol(Vec3 turret, const std::vector<Segment>& segments) {
+    const Segment* nearest = nullptr;
+    float best = 0;
+    for (const Segment& s : segments) {
+        float d = (Vec3::lerpUnclamped(s.from, s.to, 0.5f) - turret).sqrLength();
+        if (!nearest || d < best) nearest = &s, best = d;
+    }
+    if (!nearest) return;
+    PatrolPlacement beat;
+    beat.points = {{lanePoint(*nearest, 0.15f, 0, 1), false}, {lanePoint(*nearest, 0.85f, 0, 1), true}};
+    beat.yaw = yawTowards(beat.points[0].position, beat.points[1].position);
+    out_.patrols.push_back(beat);
 }
 
 }  // namespace game

@@ -74,6 +74,7 @@ class CityPlanner {
         bool alongX;
     };
     std::vector<Segment> roadSegments() const;
+    void addPatrol(rexo::Vec3 turret, const std::vector<Segment>& segments);
     // A point in the drive lane (side -1 or +1) or the parking lane of a segment, at fraction t along it.
     rexo::Vec3 lanePoint(const Segment& s, float t, float offset, int side) const;
     float yawAlong(const Segment& s, int side) const;

@@ -3,16 +3,20 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/art/Sounds.h"
 #include "game/level/LevelServices.h"
 #include "game/opponents/ArmyBehaviours.h"
 #include "game/opponents/AttackDino.h"
 #include "game/opponents/BarrelBlast.h"
+#include "game/opponents/CreatEnemy.h"
 #include "game/opponents/LevelInfo.h"
 #include "game/opponents/NaviMeshManager.h"
 #include "game/opponents/PeopleRunning.h"
 #include "game/opponents/RoamAnim1.h"
 #include "game/opponents/SoldierController.h"
+#include "game/opponents/UnitMovement.h"
 #include "game/scenes/CityParts.h"
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/UnitParts.h"
@@ -37,13 +41,49 @@ void AttachRival(RivalParts& p) {
     rival.mg_EnemyPoint = p.enemyPoint;
 }
 
+void AttachSmallTank(SmallTankParts& p) {
+    if (!p.root) return;
+    auto& unit = p.root->addComponent<UnitMovement>();
+    unit.m_ExplosionParticles.name = p.explosion;
+    unit.m_SmokeEffect.name = p.smoke;
+    unit.tankDead = soundClip(Sound::Explosion);
+}
+
+void SetBeat(const CityPatrol& patrol) {
+    auto* unit = patrol.tank ? patrol.tank->getComponent<UnitMovement>() : nullptr;
+    if (!unit) return;
+    for (size_t k = 0; k < patrol.points.size(); ++k)
+        if (patrol.points[k])
+            unit->targetPointsPos.push_back({&patrol.points[k]->transform(), patrol.wait[k] ? "wait" : ""});
+}
+
 void AddLevelHealth(CityParts& city) {
     if (!city.root) return;
     AddWithHealth<LevelInfo>(city.root, city.levelHealth, city.healthObj).mg_BlastEffect = city.blastEffect;
 }
 
+CreatEnemy::e_ObjType SpawnKindOf(OpponentKind kind) {
+    switch (kind) {
+        case OpponentKind::Tank:
+            return CreatEnemy::e_ObjType::Tanker;
+        case OpponentKind::RocketLauncher:
+            return CreatEnemy::e_ObjType::RocketLauncher;
+        case OpponentKind::Drone:
+            return CreatEnemy::e_ObjType::Drone;
+        case OpponentKind::Robot:
+            return CreatEnemy::e_ObjType::Robot;
+        case OpponentKind::RivalDino:
+            return CreatEnemy::e_ObjType::AttackDino;
+        default:
+            return CreatEnemy::e_ObjType::Soldier;
+    }
+}
+
 void AddCityLife(CityParts& city) {
     AddLevelHealth(city);
+    for (const CityPatrol& patrol : city.patrols) SetBeat(patrol);
+    for (const CityEnemySpawn& spawn : city.enemySpawns)
+        if (spawn.marker) spawn.marker->addComponent<CreatEnemy>().m_ObjType = SpawnKindOf(spawn.kind);
     for (const CityProp& prop : city.props)
         if (prop.object && (prop.kind == PropKind::Hydrant || prop.kind == PropKind::Barrel)) {
             auto& barrel = prop.object->addComponent<BarrelBlast>();
@@ -110,6 +150,7 @@ void RegisterOpponentBehaviours() {
     RegisterOpponentContactSteps();
     Hook<CityParts>().add(AddCityLife);
     Hook<RivalParts>().add(AttachRival);
+    Hook<SmallTankParts>().add(AttachSmallTank);
     RegisterArmyBehaviours();
 }
 

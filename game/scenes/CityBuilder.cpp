@@ -24,6 +24,7 @@
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneObjects.h"
 #include "game/scenes/UnitParts.h"
+#include "game/scenes/UnitTemplates.h"
 
 namespace game {
 namespace {
@@ -83,6 +84,7 @@ class CityBuild {
         people();
         animals();
         army();
+        patrols();
         levelHealth();
         BakeCityNavigation(w_, c_);
         Hook<CityParts>().run(parts_);
@@ -245,13 +247,35 @@ class CityBuild {
         }
     }
 
+    // Drones, rocket launchers and robots come from spawn markers; the units whose place sets their start
+    // or their look are copied here.
     void army() {
         GameObject& g = group(w_, "Army", root_);
         for (const OpponentPlacement& o : c_.opponents) {
+            if (o.kind == OpponentKind::Drone || o.kind == OpponentKind::RocketLauncher ||
+                o.kind == OpponentKind::Robot) {
+                GameObject& marker = placed(w_, "EnemySpawn", g, o.position, o.yaw, kLayerArmy);
+                parts_.enemySpawns.push_back({&marker, o.kind});
+                continue;
+            }
             std::string name = o.kind == OpponentKind::RivalDino ? "AttackDino_" + std::to_string(o.variant)
                                                                  : TemplateNameOf(o.kind, o.variant);
             GameObject* unit = rexo::Templates::instantiate(name, o.position, yaw(o.yaw), &g.transform());
             if (unit) parts_.opponents.push_back({unit, o.kind, o.autoStart, o.fixedPosition});
+        }
+    }
+
+    void patrols() {
+        GameObject& g = group(w_, "Patrols", root_);
+        for (const PatrolPlacement& beat : c_.patrols) {
+            CityPatrol patrol;
+            for (const PatrolPlacement::Point& p : beat.points) {
+                patrol.points.emplace_back(&placed(w_, "PatrolPoint", g, p.position, 0, kLayerDefault));
+                patrol.wait.push_back(p.wait);
+            }
+            patrol.tank = rexo::Templates::instantiate(kSmallTankTemplate, beat.points.front().position,
+                                                       yaw(beat.yaw), &g.transform());
+            if (patrol.tank) parts_.patrols.push_back(std::move(patrol));
         }
     }
 

@@ -40,6 +40,19 @@ struct CityOpponent {
     bool autoStart = false, fixedPosition = false;
 };
 
+// A marker that copies one opponent of its kind from the templates when the layout is loaded.
+struct CityEnemySpawn {
+    ObjectRef marker;
+    OpponentKind kind;
+};
+
+// A small tank and the way points of its beat.
+struct CityPatrol {
+    ObjectRef tank;
+    std::vector<ObjectRef> points;
+    std::vector<bool> wait;  // per point: waited at, or passed through
+};
+
 struct CityParts {
     int level = 1;
     ObjectRef root;       // the layout's root; the level object rivals wear down
@@ -53,6 +66,8 @@ struct CityParts {
     std::vector<CitySpawner> spawners;
     std::vector<CityAnimal> animals;
     std::vector<CityOpponent> opponents;
+    std::vector<CityEnemySpawn> enemySpawns;
+    std::vector<CityPatrol> patrols;
     float levelHealth = 100;
 };
 

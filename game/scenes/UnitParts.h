@@ -72,6 +72,12 @@ struct TurretParts {
     float shellSpeed = 800;  // force of one physics step on a shell
 };
 
+// The small waypoint tank ("SmallTank") that turret shells destroy.
+struct SmallTankParts {
+    ObjectRef root;
+    std::string explosion, smoke;  // templates copied at its destruction
+};
+
 struct ShellParts {
     ObjectRef root;  // tagged "Shell"
     ObjectRef explosion;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
@@ -201,6 +202,22 @@ GameObject& turret(World& w) {
     return root;
 }
 
+GameObject& smallTank(World& w) {
+    const art::UnitModel& m = art::SmallTankModel();
+    GameObject& root = w.createObject(kSmallTankTemplate);
+    root.setTag(kSmallTankTemplate);
+    root.setLayer(kLayerArmy);
+    AddBox(root, m.colliderSize, m.colliderCenter);
+    BuiltRig(m.rig, root, true);
+    auto& body = root.addComponent<rexo::Rigidbody>();
+    body.setKinematic(true);
+    root.addComponent<rexo::Animator>().setController(art::SmallTankAnimator());
+    root.addComponent<rexo::AudioSource>();
+    SmallTankParts p{&root, art::EffectName(art::Effect::Explosion), art::EffectName(art::Effect::Smoke)};
+    Hook<SmallTankParts>().run(p);
+    return root;
+}
+
 GameObject& shell(World& w) {
     GameObject& s = w.createObject(kShellTemplate);
     s.setTag("Shell");
@@ -252,6 +269,7 @@ void RegisterUnitTemplates() {
     add("GunTower", tower);
     add("Turret", turret);
     add(kShellTemplate, shell);
+    add(kSmallTankTemplate, smallTank);
     add(kMuzzleFlashTemplate,
         [](World& w) -> GameObject& { return effect(w, kMuzzleFlashTemplate, art::Effect::MuzzleFlash); });
     add(kBloodTemplate,
