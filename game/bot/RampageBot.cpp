@@ -2,43 +2,56 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+#include "game/common/Layers.h"
 #include "game/level/ContactBranches.h"
 #include "game/level/DinoCollider.h"
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
+#include "game/opponents/BulletGenrator.h"
 
 namespace game {
 namespace {
 
+// How the bot plays each kind: the distances between which its shots hit it (the cannons' shots come down
+// towards the ground ahead, so low opponents close by are shot over), and how much more urgent a woken one
+// is than one the mission needs (a factor on its distance).
+struct KindPlay {
+    float nearest, farthest;
+    float urgency;
+};
+constexpr KindPlay kPlay[] = {
+    /* Soldier */ {0, 0, 0.8f},
+    /* Armour */ {40, 75, 1.0f},
+    /* Robot */ {20, 70, 0.4f},
+    /* Drone */ {10, 60, 0.2f},
+    /* Rival */ {65, 80, 0.3f},  // backing away as fast as it walks keeps it from biting
+};
+const KindPlay& PlayOf(FoeKind kind) {
+    return kPlay[static_cast<int>(kind)];
+}
+
+constexpr float kLineOfFire = 4.5f;
+constexpr float kBiteRange = 55.0f;  // a rival this close is about to bite, or biting
+// What stops the cannons' shots on their way: standing houses and whatever has been knocked.
+constexpr rexo::LayerMask kShotBlockers =
+    rexo::layerBit(kLayerHouses) | rexo::layerBit(kLayerKnocked) | rexo::layerBit(kLayerVehicles);
+// What the body had better walk round: houses, which it would push along in front of its cannons, and rubble.
+constexpr rexo::LayerMask kWalkBlockers =
+    rexo::layerBit(kLayerHouses) |
+    rexo::layerBit(kLayerKnocked);  // half the width of the volley's lane, with an opponent's half width
+
 // Heading on the ground, degrees clockwise from +z (a right turn is positive).
 float Heading(rexo::Vec3 v) {
     return std::atan2(v.x, v.z) * rexo::mathf::kRad2Deg;
-}
-
-// Opponents that no trampling finishes: only the cannons' shots (or a barrel blast) do.
-bool ShotOnly(const std::string& tag) {
-    return tag == "militarytanker" || tag == "wallstatue" || tag == "MailBox" ||
-           tag.find("Robot") != std::string::npos || tag.find("Drone") != std::string::npos ||
-           tag.find("AttackDino") != std::string::npos;
-}
-
-// Low opponents, which the cannons' descending shots pass over when they are close.
-bool Low(const std::string& tag) {
-    return tag == "militarytanker" || tag == "wallstatue" || tag == "MailBox";
-}
-
-// Robots hurt most: the bot takes them on first, as if they were half as far.
-float Priority(const std::string& tag) {
-    return tag.find("Robot") != std::string::npos ? 0.5f : 1.0f;
-}
-
-bool Armed(const std::string& tag) {
-    return ShotOnly(tag) || tag == "Soldier";
 }
 
 float SignedTurn(rexo::Vec3 from, rexo::Vec3 to) {
@@ -48,46 +61,76 @@ float SignedTurn(rexo::Vec3 from, rexo::Vec3 to) {
     return d;
 }
 
+rexo::Vec3 Flat(rexo::Vec3 v) {
+    v.y = 0;
+    return v;
+}
+
 }  // namespace
 
-void RampageBot::addTargets(const std::string& tag) {
-    if (std::any_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.tag == tag; })) return;
-    for (rexo::GameObject* obj : world().findAllWithTag(tag)) targets_.push_back({obj, tag});
+void RampageBot::addThings(const std::string& tag) {
+    if (std::any_of(things_.begin(), things_.end(), [&](const Thing& t) { return t.tag == tag; })) return;
+    FoeKind kind;
+    const bool foe = Foe::KindOf(tag, kind);
+    for (rexo::GameObject* obj : world().findAllWithTag(tag)) {
+        things_.push_back({obj, tag});
+        if (foe) foes_.push_back({obj, tag, kind});
+    }
 }
 
 void RampageBot::takeCensus() {
+    traceAt_ = rexo::Settings::global().getBool("bot.trace", false) ? 0 : -1;
     for (const ContactBranch& branch : ContactBranches())
-        if (branch.tag != "SecondHit") addTargets(std::string(branch.tag));
-    for (const std::string& tag : wanted_) addTargets(tag);
+        if (branch.tag != "SecondHit") addThings(std::string(branch.tag));
+    for (const char* tag :
+         {"Soldier", "militarytanker", "wallstatue", "MailBox", "Robot", "Drone", "AttackDino"})
+        addThings(tag);
+    for (const std::string& tag : wanted_) addThings(tag);
     census_ = true;
 }
 
 void RampageBot::SetWantedTags(std::vector<std::string> tags) {
     if (tags == wanted_) return;
     wanted_ = std::move(tags);
-    if (!census_) return;
-    current_ = nullptr;  // adding targets may move the list
-    for (const std::string& tag : wanted_) addTargets(tag);
+    goal_ = nullptr;  // adding things may move the lists
+    if (census_)
+        for (const std::string& tag : wanted_) addThings(tag);
 }
 
-bool RampageBot::wanted(const Target& t) const {
-    return std::find(wanted_.begin(), wanted_.end(), t.tag) != wanted_.end();
+bool RampageBot::wanted(const std::string& tag) const {
+    return std::find(wanted_.begin(), wanted_.end(), tag) != wanted_.end();
 }
 
-bool RampageBot::knocked(const Target& t) const {
+bool RampageBot::knocked(const Thing& t) {
     const rexo::GameObject* obj = t.object.get();
     return !obj || !obj->activeInHierarchy() || obj->tag() != t.tag;
 }
 
-RampageBot::Target* RampageBot::nearestTarget(rexo::Vec3 from, bool wantedOnly) {
-    const double now = world().clock().time();
-    Target* best = nullptr;
+Foe* RampageBot::chooseFoe(const Pose& pose, double now) {
+    Foe* best = nullptr;
+    float bestScore = 0;
+    for (Foe& foe : foes_) {
+        if (!foe.alive() || foe.skipUntil > now) continue;
+        const bool awake = foe.awake(), needed = wanted(foe.tag);
+        if (!awake && !needed) continue;  // let sleeping opponents lie
+        const float distance = Flat(foe.position() - pose.at).length();
+        float factor = needed ? 1.0f : 1.6f;
+        if (awake) factor = std::min(factor, PlayOf(foe.kind).urgency * (needed ? 1.0f : 1.5f));
+        if (foe.kind == FoeKind::Rival && awake && distance < kBiteRange) factor = 0.1f;  // it bites hardest
+        const float score = distance * factor;
+        if (!best || score < bestScore) best = &foe, bestScore = score;
+    }
+    return best;
+}
+
+RampageBot::Thing* RampageBot::nearestThing(const Pose& pose, bool pickUps, double now) {
+    Thing* best = nullptr;
     float bestDistance = 0;
-    for (Target& t : targets_) {
-        if (knocked(t) || t.skipUntil > now || (wantedOnly && !wanted(t))) continue;
-        rexo::Vec3 d = t.object->transform().position() - from;
-        d.y = 0;
-        const float distance = d.length() * Priority(t.tag);
+    FoeKind kind;
+    for (Thing& t : things_) {
+        if (knocked(t) || t.skipUntil > now || (t.tag == "breath") != pickUps) continue;
+        if (t.tag == "Hydrant" || Foe::KindOf(t.tag, kind)) continue;
+        const float distance = Flat(t.object->transform().position() - pose.at).length();
         if (!best || distance < bestDistance) best = &t, bestDistance = distance;
     }
     return best;
@@ -99,6 +142,15 @@ void RampageBot::steer(float vertical, float horizontal) {
     input.post(rexo::InputEvent::axis("Horizontal", horizontal));
 }
 
+void RampageBot::turnOnSpot(float turn, float vertical) {
+    // Turning on the spot needs the forward mode off, which one step back clears.
+    const DinoController* dino = DinoController::myScript.get();
+    if (vertical == 0 && dino && dino->IsForward) vertical = -0.2f;
+    float horizontal = rexo::mathf::clamp(turn / 15.0f, -1.0f, 1.0f);
+    if (std::abs(turn) > 1.0f && std::abs(horizontal) < 0.12f) horizontal = std::copysign(0.12f, turn);
+    steer(vertical, std::abs(turn) > 1.0f ? horizontal : 0.0f);
+}
+
 void RampageBot::fire(bool on) {
     if (on == firing_) return;
     firing_ = on;
@@ -106,20 +158,120 @@ void RampageBot::fire(bool on) {
                                    : rexo::InputEvent::keyUp(rexo::Key::F));
 }
 
-void RampageBot::fightFromAfar(float turn, float distance, double now) {
-    progressMark_ = Dino_Obj::mee->transform().position(), progressTime_ = now;
-    if (firingSince_ < 0) firingSince_ = now;
-    if (now - firingSince_ > kFireGiveUp) {
-        current_->skipUntil = now + kGiveUpTime;
-        current_ = nullptr;
-        firingSince_ = -1;
-        fire(false);
-        return steer(0, 0);
+bool RampageBot::inLineOfFire(const Pose& pose) const {
+    const rexo::Vec3 right{pose.forward.z, 0, -pose.forward.x};
+    for (const Foe& foe : foes_) {
+        if (!foe.alive()) continue;
+        const rexo::Vec3 to = Flat(foe.position() - pose.at);
+        const float ahead = rexo::Vec3::dot(to, pose.forward);
+        if (ahead > 0 && ahead < kFireReach && std::abs(rexo::Vec3::dot(to, right)) < kLineOfFire)
+            return true;
     }
-    float horizontal = std::abs(turn) < kFireAngle * 0.5f ? 0.0f : std::copysign(kAimTurn, turn);
-    fire(std::abs(turn) < kFireAngle);
-    const bool tooClose = Low(current_->tag) && distance < kFireNear;
-    steer(tooClose ? -0.6f : 0.0f, tooClose ? 0.0f : horizontal);
+    return false;
+}
+
+float RampageBot::freeAhead(rexo::Vec3 from, rexo::Vec3 direction, float reach, rexo::LayerMask mask) const {
+    rexo::RaycastHit hit;
+    const bool blocked = world().subsystem<rexo::PhysicsWorld>().raycast(from, direction, reach, hit, mask);
+    return blocked ? hit.distance : reach;
+}
+
+float RampageBot::blockedAt(const Foe& foe, const Pose& pose) const {
+    // From the body's middle at the cannons' height, so that something leaning on the body counts.
+    const rexo::Vec3 from{pose.at.x, pose.muzzle.y, pose.at.z};
+    const rexo::Vec3 to = foe.position() + rexo::Vec3{0, 1.5f, 0} - from;
+    const float distance = to.length();
+    rexo::RaycastHit hit;
+    if (!world().subsystem<rexo::PhysicsWorld>().raycast(from, to / distance, distance, hit, kShotBlockers) ||
+        hit.gameObject == foe.object.get() || hit.distance > distance - 3)
+        return -1;
+    return hit.distance;
+}
+
+void RampageBot::sidestep(const Pose& pose, double now) {
+    const rexo::Vec3 right{pose.forward.z, 0, -pose.forward.x};
+    const rexo::Vec3 from = pose.at + rexo::Vec3{0, 2, 0};
+    const float side =
+        freeAhead(from, right, 30, kWalkBlockers) >= freeAhead(from, right * -1.0f, 30, kWalkBlockers)
+            ? 1.0f
+            : -1.0f;
+    sidestepTo_ = pose.at + right * (25 * side) + pose.forward * 5;
+    sidestepUntil_ = now + kSidestepTime;
+}
+
+rexo::Vec3 RampageBot::wayAround(rexo::Vec3 where, const Pose& pose) const {
+    rexo::Vec3 to = Flat(where - pose.at);
+    const float reach = std::min(to.length(), kLookAhead);
+    if (reach < 1) return to;
+    to = to.normalized();
+    const rexo::Vec3 from = pose.at + rexo::Vec3{0, 2, 0};
+    for (float angle : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f}) {
+        const rexo::Vec3 dir = rexo::Quat::euler(0, angle, 0) * to;
+        if (freeAhead(from, dir, reach, kWalkBlockers) >= reach) return dir;
+    }
+    return to;
+}
+
+void RampageBot::walkTo(rexo::Vec3 where, const Pose& pose) {
+    const float turn = SignedTurn(pose.forward, wayAround(where, pose));
+    if (std::abs(turn) > kPivotAngle) return turnOnSpot(turn, -0.2f);
+    steer(1.0f, rexo::mathf::clamp(turn / 45.0f, -1.0f, 1.0f));
+}
+
+void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
+    const KindPlay& play = PlayOf(foe.kind);
+    const rexo::Vec3 to = Flat(foe.position() - pose.at);
+    const float distance = to.length();
+    if (foe.kind == FoeKind::Soldier || distance > play.farthest) return walkTo(foe.position(), pose);
+    // Something in the way: walk round what is close, through what is not.
+    const float blocked = blockedAt(foe, pose);
+    if (blocked >= 0 && blocked < kNearBlock) return sidestep(pose, now);
+    if (blocked >= 0 && distance > play.nearest) return walkTo(foe.position(), pose);
+    const float turn = SignedTurn(pose.forward, to);
+    const bool tooClose = distance < play.nearest && std::abs(turn) < 90;
+    // Backing away counts as progress only while the body moves; standing to fire always does.
+    if (!tooClose)
+        progressMark_ = pose.at, progressTime_ = now;
+    else if (now - progressTime_ > kBackBlocked)
+        return sidestep(pose, now);
+    turnOnSpot(turn, tooClose ? -1.0f : 0.0f);
+}
+
+bool RampageBot::stuck(const Pose& pose, double now) {
+    if ((pose.at - progressMark_).length() > 3) progressMark_ = pose.at, progressTime_ = now;
+    return now - progressTime_ > kStuckTime;
+}
+
+rexo::Vec3 RampageBot::Goal::where() const {
+    return foe ? foe->position() : thing->object->transform().position();
+}
+
+RampageBot::Goal RampageBot::chooseGoal(const Pose& pose, double now) {
+    Thing* pickUp = nearestThing(pose, true, now);
+    const bool fetch =
+        pickUp && (pose.health < kHurt ||
+                   (pose.health < kHurtNear &&
+                    Flat(pickUp->object->transform().position() - pose.at).length() <= kPickUpNear));
+    if (fetch) return {nullptr, pickUp};
+    if (Foe* foe = chooseFoe(pose, now)) return {foe, nullptr};
+    return {nullptr, nearestThing(pose, false, now)};
+}
+
+void RampageBot::trace(const Pose& pose, const Goal& goal, double now) {
+    if (traceAt_ < 0 || now < traceAt_) return;
+    traceAt_ = now + kTraceEvery;
+    int awake[5] = {};
+    for (const Foe& f : foes_)
+        if (f.alive() && f.awake()) ++awake[static_cast<int>(f.kind)];
+    const rexo::Vec3 to = Flat(goal.where() - pose.at);
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "t=%.1f health=%.2f at=(%.0f, %.0f) goal=%s distance=%.0f turn=%.0f its health=%.2f fire=%d "
+        "awake: soldiers %d armour %d robots %d drones %d rivals %d",
+        now, pose.health, pose.at.x, pose.at.z, goal.tag().c_str(), to.length(), SignedTurn(pose.forward, to),
+        goal.foe ? goal.foe->health() : 1.0f, firing_, awake[0], awake[1], awake[2], awake[3], awake[4]);
+    rexo::log::info("bot", line);
 }
 
 void RampageBot::Update() {
@@ -129,44 +281,37 @@ void RampageBot::Update() {
     if (!census_) takeCensus();
     const double now = world().clock().time();
     const rexo::Vec3 at = body->transform().position();
+    Pose pose{at, Flat(dino->MoveDir).normalized(), at + rexo::Vec3{0, kMuzzleHeight, 0},
+              body->DinoHealth / std::max(1.0f, body->DinoMainHealth)};
+    if (body->ShootPoint.size() > 1 && body->ShootPoint[1])
+        pose.muzzle = body->ShootPoint[1]->transform().position();
+    fire(inLineOfFire(pose));
     if (now < backOffUntil_) return steer(-1, 1);
-
-    if (current_ && (knocked(*current_) || current_->skipUntil > now)) current_ = nullptr;
-    // A wanted target takes over from any other as soon as one is left.
-    if (current_ && !wanted(*current_) && nearestTarget(at, true)) current_ = nullptr;
-    if (!current_) {
-        current_ = nearestTarget(at, true);
-        if (!current_) current_ = nearestTarget(at, false);
-        progressMark_ = at, progressTime_ = now;
-        firingSince_ = -1;
-    }
-    if (!current_) {
-        fire(false);
-        return steer(0, 0);
+    if (now < sidestepUntil_) {
+        progressMark_ = pose.at, progressTime_ = now;
+        return walkTo(sidestepTo_, pose);
     }
 
-    if ((at - progressMark_).length() > 3) progressMark_ = at, progressTime_ = now;
-    if (now - progressTime_ > kStuckTime) {
-        current_->skipUntil = now + kGiveUpTime;
-        current_ = nullptr;
+    Goal goal = chooseGoal(pose, now);
+    const void* id = goal.foe ? static_cast<const void*>(goal.foe) : goal.thing;
+    if (id != goal_) goal_ = id, progressMark_ = pose.at, progressTime_ = goalSince_ = now;
+    if (!id) return steer(0, 0);
+    trace(pose, goal, now);
+    if (goal.foe && now - goalSince_ > kFireGiveUp) goal.giveUp(now + kGiveUpTime);
+    if (goal.foe)
+        fight(*goal.foe, pose, now);
+    else
+        walkTo(goal.where(), pose);
+    if (stuck(pose, now)) {
+        goal.giveUp(now + kGiveUpTime);
+        goal_ = nullptr;
         backOffUntil_ = now + kBackOffTime;
-        return steer(-1, 1);
     }
-
-    rexo::Vec3 toTarget = current_->object->transform().position() - at;
-    toTarget.y = 0;
-    const float distance = toTarget.length();
-    const float turn = SignedTurn(dino->MoveDir, toTarget);
-    if (ShotOnly(current_->tag) && distance < kFireFar) return fightFromAfar(turn, distance, now);
-    firingSince_ = -1;
-    fire(Armed(current_->tag) && distance < kFireFar && std::abs(turn) < kFireAngle);
-    const float horizontal = rexo::mathf::clamp(turn / 45.0f, -1.0f, 1.0f);
-    steer(std::abs(turn) > kPivotAngle ? -0.2f : 1.0f, horizontal);
 }
 
 std::map<std::string, int> RampageBot::KnockedByTag() const {
     std::map<std::string, int> counts;
-    for (const Target& t : targets_)
+    for (const Thing& t : things_)
         if (knocked(t)) ++counts[t.tag];
     return counts;
 }

@@ -1,9 +1,14 @@
 #pragma once
-// A player that needs no hands: steers the dinosaur through the input layer's scripted axes towards the
-// nearest thing it can knock over, backs off when it gets stuck, and keeps track of what it knocked, by the
-// tag each object had when the level began. It holds the fire control (the F key) while it faces an
-// opponent within its cannons' reach; the armoured kinds, which only shots finish, it fights from a stand-off
-// distance, turning on the spot to keep them in its sights.
+// A player that needs no hands: steers the dinosaur through the input layer's scripted axes and holds the
+// fire control (the F key) while an opponent stands in its line of fire. It plays as a careful player does:
+// - it fights what hurts most first (a woken drone, a rival close by, a woken robot), then the kinds the
+//   mission still needs, and leaves sleeping opponents that the mission does not need alone;
+// - it tramples soldiers, and fights the kinds that only shots finish from the distance at which its
+//   cannons' descending shots hit them, backing away (and turning on the spot) when they come closer;
+// - when hurt it fetches a health pick-up ("breath");
+// - it keeps clear of barrels ("Hydrant"), which hurt it when they burst;
+// - with nothing left to fight it knocks over the nearest thing it can, and backs off when it gets stuck.
+// It keeps track of what it knocked, by the tag each object had when the level began.
 #include <map>
 #include <string>
 #include <vector>
@@ -11,21 +16,28 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/math/vec.h"
+#include "engine/physics/collision_layers.h"
+#include "game/bot/Foe.h"
 
 namespace game {
 
 class RampageBot : public rexo::Behaviour {
   public:
-    static constexpr float kStuckTime = 2.0f;    // seconds without progress before a target is given up
-    static constexpr float kGiveUpTime = 15.0f;  // how long a given-up target is left alone
-    static constexpr float kBackOffTime = 0.8f;  // seconds spent backing away after getting stuck
-    static constexpr float kPivotAngle =
-        70.0f;  // beyond this the dinosaur backs and turns instead of running
-    // Where the cannons' shots come down: the bot fires at opponents between these distances.
-    static constexpr float kFireNear = 35.0f, kFireFar = 80.0f;
-    static constexpr float kFireAngle = 10.0f;   // degrees off the target that still count as facing it
-    static constexpr float kAimTurn = 0.33f;     // stick that turns without running
-    static constexpr float kFireGiveUp = 15.0f;  // seconds of shooting at one target before trying another
+    static constexpr float kStuckTime = 2.0f;     // seconds without progress before a goal is given up
+    static constexpr float kGiveUpTime = 15.0f;   // how long a given-up goal is left alone
+    static constexpr float kBackOffTime = 0.8f;   // seconds spent backing away after getting stuck
+    static constexpr float kPivotAngle = 70.0f;   // beyond this the dinosaur turns on the spot before running
+    static constexpr float kFireReach = 85.0f;    // the cannons' reach ahead
+    static constexpr float kFireGiveUp = 20.0f;   // seconds of fighting one opponent before trying another
+    static constexpr float kNearBlock = 15.0f;    // a blocker this close is walked round, not through
+    static constexpr float kSidestepTime = 1.5f;  // seconds of a sidestep
+    static constexpr float kBackBlocked = 0.6f;   // seconds of backing without moving before a sidestep
+    static constexpr float kLookAhead = 16.0f;    // how far ahead the way is checked for houses
+    static constexpr float kMuzzleHeight = 5.0f;  // of a body without shoot points
+    static constexpr float kTraceEvery = 0.5f;
+    static constexpr float kHurt = 0.35f;        // health share below which a health pick-up is fetched
+    static constexpr float kPickUpNear = 50.0f;  // a pick-up this close is fetched below kHurtNear
+    static constexpr float kHurtNear = 0.6f;
 
     // Tags sought before anything else while objects carrying them are left (a mission's required kinds).
     void SetWantedTags(std::vector<std::string> tags);
@@ -39,31 +51,68 @@ class RampageBot : public rexo::Behaviour {
     void Update() override;
 
   private:
-    struct Target {
+    struct Thing {
         rexo::Ref<rexo::GameObject> object;
         std::string tag;
         double skipUntil = 0;
     };
+    // What the bot pursues: an opponent, or a thing to walk into (a pick-up or a prop).
+    struct Goal {
+        Foe* foe = nullptr;
+        Thing* thing = nullptr;
+        rexo::Vec3 where() const;
+        const std::string& tag() const { return foe ? foe->tag : thing->tag; }
+        void giveUp(double until) const { (foe ? foe->skipUntil : thing->skipUntil) = until; }
+    };
+    // Where the dinosaur stands and faces this frame.
+    struct Pose {
+        rexo::Vec3 at, forward;
+        rexo::Vec3 muzzle;  // where the middle cannon fires from
+        float health = 1;   // share of full health
+    };
 
     void takeCensus();
-    void addTargets(const std::string& tag);
-    bool wanted(const Target& t) const;
-    Target* nearestTarget(rexo::Vec3 from, bool wantedOnly);
+    void addThings(const std::string& tag);
+    bool wanted(const std::string& tag) const;
+    Goal chooseGoal(const Pose& pose, double now);
+    // With the setting "bot.trace", a line every kTraceEvery seconds: health, goal, what is awake.
+    void trace(const Pose& pose, const Goal& goal, double now);
+    // The opponent to fight now, by threat and by what the mission needs; null when none.
+    Foe* chooseFoe(const Pose& pose, double now);
+    Thing* nearestThing(const Pose& pose, bool pickUps, double now);
+    // Engages an opponent: tramples a soldier, keeps the others at their firing distance.
+    void fight(Foe& foe, const Pose& pose, double now);
+    // Walks into a thing (a pick-up or a prop).
+    void walkTo(rexo::Vec3 where, const Pose& pose);
+    bool stuck(const Pose& pose, double now);
+    bool inLineOfFire(const Pose& pose) const;
+    // How far the first house, vehicle or knocked thing stands between the cannons and the foe; -1 for none.
+    float blockedAt(const Foe& foe, const Pose& pose) const;
+    // Free distance along a direction, up to reach.
+    float freeAhead(rexo::Vec3 from, rexo::Vec3 direction, float reach, rexo::LayerMask mask) const;
+    // The direction to walk towards `where`: straight, or a little to one side of a house in the way.
+    rexo::Vec3 wayAround(rexo::Vec3 where, const Pose& pose) const;
+    // Walks a few strides to the freer side, out of the way of what blocks the shots or the retreat.
+    void sidestep(const Pose& pose, double now);
     void steer(float vertical, float horizontal);
+    // Turns on the spot towards `turn` degrees, backing away (vertical < 0) or standing.
+    void turnOnSpot(float turn, float vertical);
     void fire(bool on);
-    // Stands off, turns and fires at an opponent that only shots can finish.
-    void fightFromAfar(float turn, float distance, double now);
-    bool knocked(const Target& t) const;
+    static bool knocked(const Thing& t);
 
-    std::vector<Target> targets_;
+    std::vector<Thing> things_;  // everything with a scoring tag, for the knocked report and trampling
+    std::vector<Foe> foes_;
     std::vector<std::string> wanted_;
     bool census_ = false;
-    Target* current_ = nullptr;
+    const void* goal_ = nullptr;  // the foe or thing pursued; progress is measured towards it
     rexo::Vec3 progressMark_;
     double progressTime_ = 0;
+    double goalSince_ = 0;
     double backOffUntil_ = 0;
-    double firingSince_ = -1;
+    double sidestepUntil_ = 0;
+    rexo::Vec3 sidestepTo_;
     bool firing_ = false;
+    double traceAt_ = -1;
 };
 
 }  // namespace game

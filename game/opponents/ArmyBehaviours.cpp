@@ -45,9 +45,10 @@ constexpr float kTankAimHeight = 3.0f;
 // Robots fire without looking; they wake a little closer than tanks.
 constexpr int kRobotWakeDistance = 90;
 
-// The dinosaur's shots fly through its own body; the army's through the army and the small things of the
-// street, so that they neither end in the gun that fired them nor knock the city about.
-constexpr rexo::LayerMask kDinoShotsPass = rexo::layerBit(kLayerPlayer);
+// The dinosaur's shots fly through its own body and through what has been knocked (the rubble the body
+// pushes along would otherwise take every shot at the muzzle); the army's through the army and the small
+// things of the street, so that they neither end in the gun that fired them nor knock the city about.
+constexpr rexo::LayerMask kDinoShotsPass = rexo::layerBit(kLayerPlayer) | rexo::layerBit(kLayerKnocked);
 constexpr rexo::LayerMask kArmyShotsPass = rexo::layerBit(kLayerArmy) | rexo::layerBit(kLayerProps) |
                                            rexo::layerBit(kLayerVehicles) | rexo::layerBit(kLayerLife) |
                                            rexo::layerBit(kLayerTrees) | rexo::layerBit(kLayerKnocked);

@@ -1,4 +1,5 @@
-// The autoplay bot: which way it steers, and what it reports as knocked.
+// The autoplay bot: which way it steers, what it fights first, when it fetches health, how it keeps its
+// distance, and what it reports as knocked.
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -7,29 +8,52 @@
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
 #include "game/level/smash_fixture.h"
+#include "game/opponents/Robot_AI.h"
+#include "game/opponents/SoldierController.h"
 
 namespace smash {
 namespace {
 
+using rexo::Vec3;
+
+// The dinosaur stands at the origin heading along +x, so +z lies to its left (a left turn is Horizontal < 0).
 class RampageBotTest : public SmashTest {
   protected:
     RampageBotTest() {
         for (const game::ContactBranch& branch : game::ContactBranches())
-            prop(std::string(branch.tag)).setActive(branch.tag == "StreetLight" || branch.tag == "Tree_Big");
-        for (const auto& [tag, obj] : {std::pair{"StreetLight", rexo::Vec3{0, 0.5f, 20}},
-                                       std::pair{"Tree_Big", rexo::Vec3{60, 0.5f, 2}}})
-            prop(tag).transform().setPosition(obj);
-        controller->MoveDir = {10, 0, 0};  // the dinosaur heads along +x
+            prop(std::string(branch.tag)).setActive(false);
+        controller->MoveDir = {10, 0, 0};
+    }
+    void place(const std::string& tag, Vec3 at) {
+        prop(tag).transform().setPosition(at);
+        prop(tag).setActive(true);
+    }
+    // An awake robot (started, armed) or a sleeping one.
+    game::Robot_AI& robot(Vec3 at, bool awake) {
+        rexo::GameObject& obj = w.make("Robot_1");
+        obj.setTag("Robot");
+        obj.transform().setPosition(at);
+        auto& r = obj.addComponent<game::Robot_AI>();
+        r.CanFollow = awake;
+        return r;
+    }
+    game::RampageBot& start(std::vector<std::string> wanted = {}) {
         bot = &w.make("Bot").addComponent<game::RampageBot>();
+        bot->SetWantedTags(std::move(wanted));
+        w.step(2);
+        return *bot;
     }
     float axis(const char* name) { return rexo::Input::current().axis(name); }
+    bool firing() { return rexo::Input::current().key(rexo::Key::F); }
 
     game::RampageBot* bot = nullptr;
 };
 
 TEST_F(RampageBotTest, TurnsOnTheSpotTowardsATargetBesideItAndRunsAtOneAhead) {
-    w.step(2);
-    EXPECT_LT(axis("Horizontal"), -0.9f);  // +z lies to the left of +x
+    place("StreetLight", {0, 0.5f, 20});
+    place("Tree_Big", {60, 0.5f, 2});
+    start();
+    EXPECT_LT(axis("Horizontal"), -0.9f);
     EXPECT_LT(axis("Vertical"), 0.0f);
 
     prop("StreetLight").setActive(false);
@@ -38,8 +62,63 @@ TEST_F(RampageBotTest, TurnsOnTheSpotTowardsATargetBesideItAndRunsAtOneAhead) {
     EXPECT_LT(std::abs(axis("Horizontal")), 0.1f);
 }
 
+// Which way the bot turns first: left (+z) or right (-z), with a wanted soldier 40 units to the right.
+struct ChoiceCase {
+    const char* name;
+    float health;      // of 100
+    bool robotAwake;   // a robot 35 units to the left, awake or asleep (not wanted)
+    bool pickUpRight;  // a health pick-up 45 units to the right
+    bool turnsLeft;
+};
+
+class RampageBotChoiceTest : public RampageBotTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(RampageBotChoiceTest, ChoosesWhatHurtsFirstThenWhatTheMissionNeeds) {
+    const ChoiceCase& c = GetParam();
+    dino->DinoHealth = c.health;
+    place("Soldier", {0, 0.5f, -40});
+    robot({0, 0, 35}, c.robotAwake);
+    if (c.pickUpRight) place("breath", {0, 0.5f, -45});
+    start({"Soldier"});
+    EXPECT_EQ(axis("Horizontal") < 0, c.turnsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RampageBotChoiceTest,
+    ::testing::Values(ChoiceCase{"WokenRobotBeforeWantedSoldier", 100, true, false, true},
+                      ChoiceCase{"SleepingRobotLeftAlone", 100, false, false, false},
+                      ChoiceCase{"HurtFetchesThePickUp", 30, true, true, false},
+                      ChoiceCase{"HealthyLeavesThePickUp", 100, true, true, true}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RampageBotTest, LeavesBarrelsAloneWhenRampaging) {
+    place("Hydrant", {0, 0.5f, 10});
+    place("StreetLight", {0, 0.5f, -40});
+    start();
+    EXPECT_GT(axis("Horizontal"), 0.9f);
+}
+
+TEST_F(RampageBotTest, BacksAwayFromAShotOnlyOpponentThatComesTooCloseAndFiresAtIt) {
+    game::Robot_AI& r = robot({10, 0, 0}, true);
+    start();
+    EXPECT_LT(axis("Vertical"), -0.9f);
+    EXPECT_TRUE(firing());
+
+    r.transform().setPosition({45, 0, 0});  // at its firing distance: it stands and fires
+    w.step(2);
+    EXPECT_EQ(axis("Vertical"), 0.0f);
+    EXPECT_TRUE(firing());
+
+    r.transform().setPosition({120, 0, 0});  // beyond: it closes in, holding fire
+    w.step(2);
+    EXPECT_EQ(axis("Vertical"), 1.0f);
+    EXPECT_FALSE(firing());
+}
+
 TEST_F(RampageBotTest, ReportsKnockedObjectsByTheirFirstTag) {
-    w.step();
+    place("StreetLight", {0, 0.5f, 20});
+    place("Tree_Big", {60, 0.5f, 2});
+    start();
     body->CollionChecker(prop("StreetLight"));
     body->CollionChecker(prop("Tree_Big"));
     const std::map<std::string, int> expected{{"StreetLight", 1}, {"Tree_Big", 1}};
