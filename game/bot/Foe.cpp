@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "game/opponents/ArmouredUnit.h"
 #include "game/opponents/AttackDino.h"
+#include "game/opponents/DroneController.h"
 #include "game/opponents/SoldierController.h"
 
 namespace game {
@@ -46,8 +47,10 @@ bool Foe::awake() const {
             using S = AttackDino::e_AnimState;
             return r && (r->m_AnimState == S::Walk || r->m_AnimState == S::Attack);
         }
-        case FoeKind::Drone:
-            return false;
+        case FoeKind::Drone: {
+            const auto* d = obj->getComponent<DroneController>();
+            return d && d->mb_CanShoot && d->mf_Health > 0;
+        }
     }
     return false;
 }
@@ -62,6 +65,7 @@ float Foe::health() const {
     if (const auto* u = obj->getComponent<ArmouredUnit>()) return u->TankHealth / u->TankMainHealth;
     if (const auto* r = obj->getComponent<AttackDino>()) return r->mf_Health / r->mf_MainHealth;
     if (const auto* s = obj->getComponent<SoldierController>()) return s->personHealth / s->MainHealth;
+    if (const auto* d = obj->getComponent<DroneController>()) return d->mf_Health / d->mf_MainHealth;
     return 1;
 }
 

@@ -16,7 +16,7 @@ enum class FoeKind {
     Soldier,  // dies at a touch of the body
     Armour,   // tanks, rocket launchers, statues, mail boxes: shots only, low
     Robot,    // shots only, fires without looking once awake
-    Drone,    // shots only, hovers, fires without looking once awake
+    Drone,    // shots only, hovers low, fires without looking once awake and never stops
     Rival,    // shots only, bites within reach
 };
 

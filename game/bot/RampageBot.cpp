@@ -32,7 +32,7 @@ constexpr KindPlay kPlay[] = {
     /* Soldier */ {0, 0, 0.8f},
     /* Armour */ {40, 75, 1.0f},
     /* Robot */ {20, 70, 0.4f},
-    /* Drone */ {10, 60, 0.2f},
+    /* Drone */ {8, 50, 0.2f},
     /* Rival */ {65, 80, 0.3f},  // backing away as fast as it walks keeps it from biting
 };
 const KindPlay& PlayOf(FoeKind kind) {
