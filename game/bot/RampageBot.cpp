@@ -214,7 +214,12 @@ rexo::Vec3 RampageBot::wayAround(rexo::Vec3 where, const Pose& pose) const {
 
 void RampageBot::walkTo(rexo::Vec3 where, const Pose& pose) {
     const float turn = SignedTurn(pose.forward, wayAround(where, pose));
-    if (std::abs(turn) > kPivotAngle) return turnOnSpot(turn, -0.2f);
+    // Running, the body turns on a circle of kTurnRadius: what lies inside it is turned to on the spot.
+    const float reachable =
+        2 * kTurnRadius * std::sin(std::min(90.0f, std::abs(turn)) * rexo::mathf::kDeg2Rad);
+    if (std::abs(turn) > kPivotAngle ||
+        (std::abs(turn) > 15 && Flat(where - pose.at).length() < reachable + 3))
+        return turnOnSpot(turn, 0);
     steer(1.0f, rexo::mathf::clamp(turn / 45.0f, -1.0f, 1.0f));
 }
 

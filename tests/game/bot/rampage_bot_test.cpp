@@ -54,7 +54,7 @@ TEST_F(RampageBotTest, TurnsOnTheSpotTowardsATargetBesideItAndRunsAtOneAhead) {
     place("Tree_Big", {60, 0.5f, 2});
     start();
     EXPECT_LT(axis("Horizontal"), -0.9f);
-    EXPECT_LT(axis("Vertical"), 0.0f);
+    EXPECT_LE(axis("Vertical"), 0.0f);  // turning, not running
 
     prop("StreetLight").setActive(false);
     w.step(2);
