@@ -10,6 +10,7 @@
 #include "engine/platform/memory.h"
 #include "engine/scene/scene_manager.h"
 #include "game/bot/AdWatcher.h"
+#include "game/bot/DinoShopper.h"
 #include "game/bot/RampageBot.h"
 #include "game/data/LevelTable.h"
 #include "game/menu/MenuScript.h"
@@ -18,7 +19,8 @@
 namespace game {
 namespace {
 
-// Waits a moment in the menu, then starts a level as the level selection does.
+// Waits a moment in the menu, picks the dinosaur on its selection page, then starts a level as the level
+// selection does.
 class MenuStep : public rexo::Behaviour {
   public:
     static constexpr float Wait = 1.0f;
@@ -26,9 +28,7 @@ class MenuStep : public rexo::Behaviour {
 
   protected:
     void Start() override {
-        invoke("StartLevel", Wait, [this] {
-            if (start) start();
-        });
+        invoke("Shop", Wait, [this] { gameObject().addComponent<DinoShopper>().done = start; });
     }
 };
 
@@ -47,6 +47,7 @@ nlohmann::json ToJson(const MissionBot::Report& r) {
             {"secondsAfterContinue", r.secondsAfterContinue},
             {"video", r.video},
             {"heapMB", r.heapMB},
+            {"dino", r.dino},
             {"knocked", knocked}};
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Lets a bot play: every city level the world loads gets a RampageBot steered by a MissionBot, which plays
 // the level's mission through its pages. With a range of levels the bot goes on from the menu to the next
-// level until the range has been played. An AdWatcher watches every ad that comes up. The summary is one
-// JSON line per level played (level, outcome and why, seconds left, damage score, coins credited, seconds
-// played, the continue taken and its video, objects knocked per tag).
+// level until the range has been played, playing the strongest dinosaur it owns or can buy (DinoShopper). An
+// AdWatcher watches every ad that comes up. The summary is one JSON line per level played (level, outcome and
+// why, seconds left, damage score, coins credited, seconds played, the continue taken and its video, the
+// dinosaur played, objects knocked per tag).
 #include <optional>
 #include <string>
 #include <utility>

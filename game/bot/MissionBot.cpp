@@ -60,6 +60,7 @@ bool NoVideoToastShown() {
 
 void MissionBot::Start() {
     report_.level = LevelChoice::Level();
+    report_.dino = rexo::Prefs::GetInt(MyGameprefs::SelectedDino);
     coinsAtStart_ = Coins();
     startedAt_ = world().clock().unscaledTime();
     standStill_ = rexo::Settings::global().getBool("bot.stand_still", false);

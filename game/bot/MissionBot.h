@@ -34,6 +34,7 @@ class MissionBot : public rexo::Behaviour {
         int secondsAfterContinue = 0;
         std::string video;  // the video of the first offer: "rewarded", "not rewarded" or "unavailable"
         int heapMB = 0;     // live heap of the process when the level ended
+        int dino = 0;       // catalogue index of the dinosaur played
     };
 
     rexo::Ref<RampageBot> rampage;
