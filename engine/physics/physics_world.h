@@ -57,6 +57,15 @@ class PhysicsWorld : public Subsystem {
         return raycast(origin, direction, maxDistance, ignored, mask);
     }
 
+    // The closest collider a sphere of `radius` meets when swept from origin along direction within
+    // maxDistance, on the layers of mask (physics_queries.cpp). The hit's distance is how far the sphere's
+    // centre travels until it touches; colliders the sphere already overlaps at origin are not reported.
+    bool sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit,
+                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+    // Whether any collider on the layers of mask overlaps the sphere.
+    bool checkSphere(Vec3 centre, float radius, LayerMask mask = kAllLayers,
+                     QueryTriggers triggers = QueryTriggers::Ignore);
+
     // Pushes moved transforms and changed layers or shapes to Bullet (done before each step and query).
     void syncTransforms();
     // As syncTransforms, skipped when no transform or layer changed since the last query.

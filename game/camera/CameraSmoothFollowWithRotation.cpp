@@ -1,16 +1,21 @@
 #include "game/camera/CameraSmoothFollowWithRotation.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quat.h"
+#include "engine/physics/collision_layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
+#include "game/common/Layers.h"
 
 namespace game {
 
@@ -149,21 +154,65 @@ void CameraSmoothFollowWithRotation::GlideStep() {
     height = mathf::clamp(height - yOffset, MinHeight, MaxHeight);
 }
 
+// What can hide the dinosaur; the city's edge walls are invisible and stay out.
+uint32_t CameraSmoothFollowWithRotation::ObstacleMask() {
+    return rexo::layerBit(kLayerVehicles) | rexo::layerBit(kLayerTrees) | rexo::layerBit(kLayerHouses) |
+           rexo::layerBit(kLayerKnocked);
+}
+
 void CameraSmoothFollowWithRotation::FollowStep() {
     const float dt = Time::fixedDeltaTime();
     rexo::Transform& cam = transform();
     const Vec3 targetPosition = target->position();
+    if (!posed_) {
+        followPosition_ = cam.position();
+        followHeading_ = cam.eulerAngles().y;
+        posed_ = true;
+    }
 
     const float wantedHeading = target->eulerAngles().y - rotationOffSet.y;
     const float wantedHeight = targetPosition.y + height;
-    const float newHeight = mathf::lerp(cam.position().y, wantedHeight, heightDamping * dt);
-    const float newHeading = mathf::lerpAngle(cam.eulerAngles().y, wantedHeading, rotationDamping * dt);
+    const float newHeight = mathf::lerp(followPosition_.y, wantedHeight, heightDamping * dt);
+    const float newHeading = mathf::lerpAngle(followHeading_, wantedHeading, rotationDamping * dt);
 
     Vec3 position = targetPosition + Quat::euler(0, newHeading, 0) * Vec3(0, 0, -distance);
     position = Vec3::lerp(position, targetPosition + Vec3(0, distance, 0), mathf::clamp01(dt * 0.5f));
     position.y = newHeight;
-    cam.setPosition(position);
+    followPosition_ = position;
+    // The heading the camera would have looking at the target from the follow's pose.
+    const Vec3 look = targetPosition - position;
+    if (look.x != 0 || look.z != 0) followHeading_ = std::atan2(look.x, look.z) * 57.2957795f;
+
+    const Vec3 out = position - targetPosition;
+    const float length = out.length();
+    cam.setPosition(length > 0
+                        ? targetPosition + out * (PulledDistance(targetPosition, position, dt) / length)
+                        : position);
     cam.lookAt(targetPosition);
+}
+
+float CameraSmoothFollowWithRotation::PulledDistance(Vec3 focus, Vec3 wanted, float dt) {
+    const Vec3 out = wanted - focus;
+    const float full = out.length();
+    float clear = full;
+    rexo::RaycastHit hit;
+    auto& physics = world().subsystem<rexo::PhysicsWorld>();
+    const uint32_t mask = ObstacleMask();
+    if (full > MinPull && !physics.checkSphere(focus, CameraRadius, mask)) {
+        if (physics.sphereCast(focus, CameraRadius, out, full, hit, mask))
+            clear = std::max(hit.distance - ClearGap, std::min(MinPull, full));
+    } else if (full > MinPull && physics.sphereCast(wanted, CameraRadius, -out, full, hit, mask)) {
+        // The target itself stands in something (a wall it presses against): the camera keeps to the
+        // near side of the first surface between it and the target.
+        clear = full - std::max(hit.distance - ClearGap, 0.0f);
+    }
+    // In at once, back out gently; never further than the follow's own pose.
+    if (pulled_ < 0 || clear < pulled_)
+        pulled_ = clear;
+    else
+        pulled_ += (clear - pulled_) * mathf::clamp01(PullOutRate * dt);
+    pulled_ = std::min(pulled_, full);
+    return pulled_;
 }
 
 }  // namespace game

@@ -2,6 +2,13 @@
 // The level's follow camera: trails a target anchor at a fixed distance, turns with its heading and eases its
 // height, on the physics step. Dragging a finger across the middle of the screen orbits the camera and raises
 // or lowers it; the drag glides out after release. At start it limits how far layers 8 to 11 are drawn.
+//
+// The follow keeps its own pose (where the follow rule puts the camera). The camera itself stands on the
+// line from the target to that pose, as far out as a sphere swept along the line gets before it meets a
+// house, a tree, a vehicle or a knocked piece: it comes in at once when something stands
+// in the way, so that it never sits inside a wall, and glides back out when the way clears. When the target
+// itself stands in something, the camera keeps to its own side of the first surface towards the target.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -19,7 +26,13 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
   public:
     static constexpr float LayerCullDistance = 200;  // layers 8 to 11
     static constexpr float MinHeight = 0, MaxHeight = 10;
-    static constexpr float Glide = 0.9f;  // share of the drag velocity kept per step
+    static constexpr float Glide = 0.9f;         // share of the drag velocity kept per step
+    static constexpr float CameraRadius = 0.6f;  // of the sphere swept from the target to the camera
+    static constexpr float ClearGap = 0.15f;     // kept between that sphere and what it meets
+    static constexpr float MinPull = 1.5f;       // the camera comes no closer to the target
+    static constexpr float PullOutRate = 3;      // share of the way back out per second
+    // What the camera keeps out of.
+    static uint32_t ObstacleMask();
 
     static rexo::Ref<CameraSmoothFollowWithRotation> Instance;
 
@@ -49,6 +62,11 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
 
   protected:
     void Awake() override { Instance = this; }
+    // After a rest (another view, the fly camera) the follow starts again from where the camera stands.
+    void OnEnable() override {
+        posed_ = false;
+        pulled_ = -1;
+    }
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
@@ -61,6 +79,8 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
     };
 
     void ApplyFollowParameters();
+    // How far from `focus` towards `wanted` the camera may stand this step, smoothed.
+    float PulledDistance(rexo::Vec3 focus, rexo::Vec3 wanted, float dt);
     void ApplyLayerCulling();
     void SetDragRegion();
     bool InsideDragRegion(rexo::Vec3 p) const;
@@ -71,6 +91,11 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
     // Pointer presses and releases of frames that ran no physics step, kept for the next step.
     bool pendingDown_ = false, pendingUp_ = false;
     uint64_t lastStepFrame_ = UINT64_MAX;
+    // The follow's own pose, taken from the camera at the first step.
+    bool posed_ = false;
+    rexo::Vec3 followPosition_;
+    float followHeading_ = 0;
+    float pulled_ = -1;  // the camera's distance from the target, < 0 before the first step
 };
 
 }  // namespace game
