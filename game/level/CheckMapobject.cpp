@@ -30,6 +30,7 @@ void CheckMapobject::LateUpdate() {
     if (!Iconobj || !Playerobj) return;
     if (detached_ && IsDown(gameObject())) {
         Iconobj->setActive(false);
+        if (LargeMapIcon) LargeMapIcon->setActive(false);
         return;
     }
     const Vec3 dino = Playerobj->transform().position();

@@ -28,6 +28,7 @@ class CheckMapobject : public rexo::Behaviour {
     rexo::Vec3 currentpos, playerpos, newpos;  // working values of the pinning
     rexo::Vec3 rot, Newdir;  // the direction from the object to the dinosaur, and its angles
     bool DontChecknow = false, Nametextrot = false;  // not used
+    rexo::Ref<rexo::GameObject> LargeMapIcon;        // the icon the large map shows on the object
 
   protected:
     void Start() override;

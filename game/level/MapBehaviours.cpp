@@ -69,11 +69,20 @@ void MarkUnit(GameObject& root, GameObject* icon, Silhouette figure, std::option
         icon = &w.createObject("MapIcon", &root.transform());
         icon->setLayer(kLayerMiniMap);
     }
-    auto& picture = icon->addComponent<MapIcon>();
-    picture.sprite = art::MapIconSprite(figure);
-    picture.size = kIconSize;
-    picture.order = kind ? 2 : 1;
-    root.addComponent<CheckMapobject>().Iconobj = icon;
+    auto picture = [&](GameObject& on) {
+        auto& p = on.addComponent<MapIcon>();
+        p.sprite = art::MapIconSprite(figure);
+        p.size = kIconSize;
+        p.order = kind ? 2 : 1;
+    };
+    picture(*icon);
+    // The large map shows every unit where it stands.
+    GameObject& large = w.createObject("LargeMapIcon", &root.transform());
+    large.setLayer(kLayerBigMap);
+    picture(large);
+    auto& check = root.addComponent<CheckMapobject>();
+    check.Iconobj = icon;
+    check.LargeMapIcon = &large;
     if (!kind) return;
 
     GameObject& target = w.createObject("MissionIcon", &root.transform());
@@ -81,7 +90,9 @@ void MarkUnit(GameObject& root, GameObject* icon, Silhouette figure, std::option
     GameObject& radar = w.createObject("Radar", &root.transform());
     radar.setLayer(kLayerMiniMap);
     GameObject& holder = w.createObject("Holder", &radar.transform());
+    holder.setLayer(kLayerMiniMap);
     GameObject& arrow = w.createObject("Arrow", &holder.transform(), false);
+    arrow.setLayer(kLayerMiniMap);
     arrow.transform().setLocalPosition({0, 0, kArrowRadius});
     auto& pointer = arrow.addComponent<MapIcon>();
     pointer.sprite = art::RadarArrowSprite();
@@ -126,11 +137,13 @@ rexo::Camera* ChildCameraOf(const ObjectRef& object) {
     return child ? child->gameObject().getComponent<rexo::Camera>() : nullptr;
 }
 
-void IconLayerOver(const rexo::Ref<rexo::RawImage>& picture, rexo::Camera* camera, float scale) {
+void IconLayerOver(const rexo::Ref<rexo::RawImage>& picture, rexo::Camera* camera,
+                   std::vector<rexo::Ref<rexo::Camera>> layerCameras, float scale) {
     if (!picture || !camera) return;
     GameObject& layer = rexo::ui::element(picture->transform(), "MapIcons", rexo::ui::Place::fill());
     auto& icons = layer.addComponent<MapIconLayer>();
     icons.mapCamera = camera;
+    icons.layerCameras = std::move(layerCameras);
     icons.iconScale = scale;
 }
 
@@ -155,9 +168,12 @@ void AttachLargeMap(const LevelScene& s, GamePlayScript& hud) {
         follow.Target = s.miniMapAnchor;
         hud.followDinoCam = &follow;
     }
+    // The minimap shows the icons on the layers of both its cameras; the large map those of the ground
+    // camera, whose layers it widens to the large map's own icons when it opens.
     rexo::Camera* ground = CameraOf(s.miniMapCam);
-    IconLayerOver(s.hud.miniMap, ground, 1);
-    IconLayerOver(s.pages.legendMapImage, ground, kLargeMapIcons);
+    rexo::Camera* moving = ChildCameraOf(s.miniMapCam);
+    IconLayerOver(s.hud.miniMap, ground, {ground, moving}, 1);
+    IconLayerOver(s.pages.legendMapImage, ground, {ground}, kLargeMapIcons);
     if (!s.pages.legendMap) return;
     auto& swipe = s.pages.legendMap->addComponent<SwipeHandler>();
     swipe.bigMapView = ground;

@@ -52,6 +52,13 @@ rexo::Image& MapIconLayer::ImageAt(size_t i) {
     return *pool_[i];
 }
 
+bool MapIconLayer::Shows(const MapIcon& icon) const {
+    const int layer = icon.gameObject().layer();
+    for (const auto& cam : layerCameras)
+        if (cam && cam->drawsLayer(layer)) return true;
+    return false;
+}
+
 void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
     const rexo::Camera* cam = mapCamera.get();
     auto* rect = getComponent<rexo::UiRect>();
@@ -61,7 +68,7 @@ void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
         for (const MapIcon* icon : icons) {
             const rexo::Transform& t = icon->transform();
             const rexo::Vec3 at = cam->worldToViewportPoint(t.position());
-            if (!OnView(at) || !icon->sprite) continue;
+            if (!OnView(at) || !icon->sprite || !Shows(*icon)) continue;
             rexo::Image& image = ImageAt(used++);
             image.gameObject().setActive(true);
             image.sprite = icon->sprite;

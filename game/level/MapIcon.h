@@ -2,7 +2,9 @@
 // Map markers drawn over the map pictures. A MapIcon sits on a world object (a unit's icon, a radar arrow)
 // and names its picture; every MapIconLayer (an interface element over a map's picture) shows each active
 // icon where its map camera sees the object, at a fixed size in canvas units, so that icons stay readable
-// at every zoom. An icon that turns is drawn along its object's forward direction as the map shows it.
+// at every zoom. A layer shows the icons whose object's layer one of its cameras draws (the minimap's icons
+// and the large map's differ). An icon that turns is drawn along its object's forward direction as the
+// map shows it.
 // Layers are placed after every behaviour's LateUpdate, where the markers have moved for the frame.
 #include <memory>
 #include <vector>
@@ -36,8 +38,9 @@ class MapIcon : public rexo::Behaviour {
 
 class MapIconLayer : public rexo::Behaviour {
   public:
-    rexo::Ref<rexo::Camera> mapCamera;
-    float iconScale = 1;  // the large map shows its icons larger
+    rexo::Ref<rexo::Camera> mapCamera;                  // places the icons
+    std::vector<rexo::Ref<rexo::Camera>> layerCameras;  // the icons' layers: those these cameras draw
+    float iconScale = 1;                                // the large map shows its icons larger
 
     // Shows the icons where mapCamera sees them; icons outside its view are hidden.
     void Place(const std::vector<MapIcon*>& icons);
@@ -50,6 +53,7 @@ class MapIconLayer : public rexo::Behaviour {
 
   private:
     rexo::Image& ImageAt(size_t i);
+    bool Shows(const MapIcon& icon) const;
     std::vector<rexo::Ref<rexo::Image>> pool_;
     int shown_ = 0;
 };
