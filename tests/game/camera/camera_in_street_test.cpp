@@ -25,7 +25,7 @@ using rexo::Key;
 TEST(CameraInTheStreet, NeverStartsInsideACollider) {
     rexo::testing::TestWorld w;
     rexo::Input& input = w->subsystem<rexo::Input>();
-    rexo::Screen::setSize(1280, 720);
+    w->subsystem<rexo::Screen>().setSize(1280, 720);
     input.setSurfaceSize(1280, 720);
     game::RegisterScenes(*w);
     w->scenes().loadNow(0);
