@@ -42,7 +42,7 @@ void loadLevel(benchmark::State& state, int level) {
         // Without a dinosaur controller on the scene, copy the layout as it would.
         if (!world.find(layout)) {
             rexo::World::BuildScope scope(world);
-            rexo::Templates::instantiate(layout, &world.find("DinoPlaces")->transform());
+            world.subsystem<rexo::Templates>().instantiate(layout, &world.find("DinoPlaces")->transform());
         }
     }
     state.counters["objects"] = static_cast<double>(world.objectCount());

@@ -39,15 +39,15 @@ void RegisterBehaviours() {
 }  // namespace
 
 void RegisterScenes(rexo::World& world) {
-    // Icons, templates and behaviours are global; registering them once serves every world.
+    // Icons and behaviours are global; registering them once serves every world.
     static const bool once = [] {
         art::RegisterIcons();
-        RegisterUnitTemplates();
-        RegisterCityTemplates();
         RegisterBehaviours();
         return true;
     }();
     (void)once;
+    RegisterUnitTemplates(world);
+    RegisterCityTemplates(world);
     rexo::SceneManager& scenes = world.scenes();
     scenes.addScene("Boot", [](rexo::World& w) { BuildBootScene(w); });  // build position 0
     scenes.addScene("Menu", [](rexo::World& w) { BuildMenuScene(w); });  // build position 1

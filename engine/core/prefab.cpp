@@ -1,43 +1,32 @@
 #include "engine/core/prefab.h"
 
-#include <map>
-
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 
 namespace rexo {
-namespace {
-std::map<std::string, TemplateBuilder, std::less<>>& registry() {
-    static std::map<std::string, TemplateBuilder, std::less<>> r;
-    return r;
-}
-}  // namespace
 
 void Templates::add(std::string name, TemplateBuilder builder) {
-    registry()[std::move(name)] = std::move(builder);
+    builders_[std::move(name)] = std::move(builder);
 }
 
-bool Templates::has(std::string_view name) {
-    return registry().find(name) != registry().end();
+bool Templates::has(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
 }
 
-namespace {
 // Builds the template inside a build scope so that Awake runs after placing; place() runs before that.
 template <class Place>
-GameObject* build(std::string_view name, Transform* parent, Place&& place) {
-    auto it = registry().find(name);
-    if (it == registry().end()) {
+GameObject* Templates::build(std::string_view name, Transform* parent, Place&& place) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
         log::warn("templates", "no template named '" + std::string(name) + "'");
         return nullptr;
     }
-    World& world = World::current();
-    World::BuildScope scope(world);
-    GameObject& root = it->second(world);
+    World::BuildScope scope(world_);
+    GameObject& root = it->second(world_);
     if (parent) root.transform().setParent(parent, false);
     place(root.transform());
     return &root;
 }
-}  // namespace
 
 GameObject* Templates::instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
     return build(name, parent, [&](Transform& t) { t.setPositionAndRotation(position, rotation); });
@@ -45,6 +34,11 @@ GameObject* Templates::instantiate(std::string_view name, Vec3 position, Quat ro
 
 GameObject* Templates::instantiate(std::string_view name, Transform* parent) {
     return build(name, parent, [](Transform&) {});
+}
+
+GameObject* Prefab::instantiate(World& world, Vec3 position, Quat rotation, Transform* parent) const {
+    Templates& templates = world.subsystem<Templates>();
+    return templates.has(name) ? templates.instantiate(name, position, rotation, parent) : nullptr;
 }
 
 }  // namespace rexo

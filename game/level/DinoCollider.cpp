@@ -148,12 +148,11 @@ void DinoCollider::personDies(rexo::GameObject& person) {
     DisableAgent(person);
     AddScore(50);
     spawnMarker(person);
-    if (BloodPart) {
-        BloodClone = BloodPart.instantiate(person.transform().position(), rexo::Quat{}, &person.transform());
-        if (BloodClone) {
-            BloodClone->transform().setLocalPosition({});
-            BloodClone->setActive(true);
-        }
+    if (rexo::GameObject* blood = BloodPart.instantiate(world(), person.transform().position(), rexo::Quat{},
+                                                        &person.transform())) {
+        BloodClone = blood;
+        blood->transform().setLocalPosition({});
+        blood->setActive(true);
     }
     ForceObj(80, person, true, false);
 }

@@ -7,6 +7,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collision.h"
@@ -82,8 +83,8 @@ void DinoController::Awake() {
     const int L = LevelChoice::Level();
     if (!LevelsObj.empty()) {
         const auto& layout = LevelsObj[checkedIndex(LevelsObj, L - 1, "layout for level")];
-        levelObj =
-            rexo::Templates::instantiate(layout.name, MyDinoPlaces ? &MyDinoPlaces->transform() : nullptr);
+        levelObj = world().subsystem<rexo::Templates>().instantiate(
+            layout.name, MyDinoPlaces ? &MyDinoPlaces->transform() : nullptr);
         if (levelObj) levelObj->setActive(true);
     }
     if (!mt_DinoPos.empty() && MainDino_player) {

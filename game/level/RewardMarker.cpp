@@ -26,13 +26,13 @@ rexo::GameObject& BuildMarker(rexo::World& world) {
 
 }  // namespace
 
-void RegisterRewardMarker() {
-    if (!rexo::Templates::has(kRewardMarkerTemplate))
-        rexo::Templates::add(kRewardMarkerTemplate, BuildMarker);
+void RegisterRewardMarker(rexo::World& world) {
+    rexo::Templates& templates = world.subsystem<rexo::Templates>();
+    if (!templates.has(kRewardMarkerTemplate)) templates.add(kRewardMarkerTemplate, BuildMarker);
 }
 
 Text_Up& BuildRewardMarkers(rexo::Transform& canvas) {
-    RegisterRewardMarker();
+    RegisterRewardMarker(canvas.gameObject().world());
     rexo::GameObject& layer = canvas.gameObject().world().createObject("RewardMarkers", &canvas);
     layer.addComponent<rexo::UiRect>().stretch();
     auto& spawner = layer.addComponent<Text_Up>();

@@ -27,7 +27,7 @@ void AddDinoColliders(LevelScene& level) {
 // On the interface's reward layer when the scene has one, else on a layer of their own over the canvas.
 void AddRewardMarkers(LevelScene& level) {
     if (rexo::GameObject* layer = level.hud.rewardLayer.get()) {
-        RegisterRewardMarker();
+        RegisterRewardMarker(layer->world());
         layer->addComponent<Text_Up>().MainText2.name = kRewardMarkerTemplate;
     } else if (rexo::GameObject* canvas = level.canvas.get()) {
         BuildRewardMarkers(canvas->transform());

@@ -1,6 +1,7 @@
 #include "game/level/Text_Up.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
 
@@ -16,7 +17,7 @@ void Text_Up::TextUpClone2(int, rexo::Vec3 Pos) {
     rexo::Camera* camera = rexo::Camera::main();
     if (!camera) return;
     const rexo::Vec3 viewport = camera->worldToViewportPoint(Pos);
-    rexo::GameObject* marker = rexo::Templates::instantiate(MainText2.name, &transform());
+    rexo::GameObject* marker = world().subsystem<rexo::Templates>().instantiate(MainText2.name, &transform());
     if (!marker) return;
     marker->transform().setLocalPosition(ViewportToLocal(gameObject(), {viewport.x, viewport.y}));
     marker->transform().setLocalRotation(rexo::Quat::identity());

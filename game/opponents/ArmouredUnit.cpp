@@ -86,7 +86,7 @@ void ArmouredUnit::RecieveDamage(int damge) {
     IsBlasted = true;
     SetActive(BlastEffect, true);
     SetActive(HealthObj, false);
-    if (DeathBlast) DeathBlast.instantiate(transform().position(), rexo::Quat::identity());
+    DeathBlast.instantiate(world(), transform().position(), rexo::Quat::identity());
     blasted();
     ForceObj(force_obj, gameObject(), false, true);
     SetActive(DestroyObj, false);

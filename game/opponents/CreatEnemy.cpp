@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 
@@ -22,8 +23,8 @@ std::string CreatEnemy::TemplateOf(e_ObjType kind) {
 }
 
 void CreatEnemy::Awake() {
-    rexo::GameObject* unit = rexo::Templates::instantiate(TemplateOf(m_ObjType), transform().position(),
-                                                          transform().rotation(), &transform());
+    rexo::GameObject* unit = world().subsystem<rexo::Templates>().instantiate(
+        TemplateOf(m_ObjType), transform().position(), transform().rotation(), &transform());
     if (unit && m_ObjType == e_ObjType::Soldier) _obj = unit;
 }
 

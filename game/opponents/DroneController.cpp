@@ -78,7 +78,7 @@ void DroneController::ApplyDamage() {
     SetActive(mg_BlastEffect, true);
     if (bar && bar->transform().parent()) bar->transform().parent()->gameObject().setActive(false);
     SetActive(mg_EnemyPoint, false);
-    if (DeathBlast) DeathBlast.instantiate(transform().position(), rexo::Quat::identity());
+    DeathBlast.instantiate(world(), transform().position(), rexo::Quat::identity());
     ForceObj(force_obj, gameObject(), false, false);
 }
 

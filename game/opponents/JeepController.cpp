@@ -96,8 +96,9 @@ void JeepController::VehicleAim() {
 void JeepController::VehicleShoot() {
     if (!mb_IsActive) return;
     if (rexo::GameObject* muzzle = Bullet_Pos.get()) {
-        if (rexo::GameObject* flash = Muzzle_Effect.instantiate(
-                muzzle->transform().position(), muzzle->transform().rotation(), &muzzle->transform())) {
+        if (rexo::GameObject* flash =
+                Muzzle_Effect.instantiate(world(), muzzle->transform().position(),
+                                          muzzle->transform().rotation(), &muzzle->transform())) {
             flash->transform().setLocalPosition({});
             // A rotation, not the zero quaternion.
             flash->transform().setLocalRotation(rexo::Quat::identity());

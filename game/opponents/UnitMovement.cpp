@@ -91,10 +91,10 @@ void UnitMovement::destroyed() {
     if (auto* turret = getComponent<TurretTurn>()) world().destroy(*turret);
     world().destroy(*this);
     const rexo::Vec3 at = transform().position();
-    if (m_SmokeEffect) m_SmokeEffect.instantiate(at, transform().rotation());
+    m_SmokeEffect.instantiate(world(), at, transform().rotation());
     const auto* box = getComponent<rexo::BoxCollider>();
     const rexo::Vec3 lift{0, box ? box->size().y * 0.5f : 0, 0};
-    if (m_ExplosionParticles) m_ExplosionParticles.instantiate(at + lift, rexo::Quat::identity());
+    m_ExplosionParticles.instantiate(world(), at + lift, rexo::Quat::identity());
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void weaponFire::fire() {
     rexo::log::info("turret", "shot");
     rexo::Transform* muzzle = Gun_End.get();
     if (!muzzle) return;
-    rexo::GameObject* shell = Shell.instantiate(muzzle->position(), muzzle->rotation());
+    rexo::GameObject* shell = Shell.instantiate(world(), muzzle->position(), muzzle->rotation());
     if (!shell) return;
     rexo::Vec3 spread{rexo::Random::range(-randomDir, randomDir), rexo::Random::range(-randomDir, randomDir),
                       rexo::Random::range(-randomDir, randomDir)};

@@ -260,7 +260,8 @@ class CityBuild {
             }
             std::string name = o.kind == OpponentKind::RivalDino ? "AttackDino_" + std::to_string(o.variant)
                                                                  : TemplateNameOf(o.kind, o.variant);
-            GameObject* unit = rexo::Templates::instantiate(name, o.position, yaw(o.yaw), &g.transform());
+            GameObject* unit =
+                w_.subsystem<rexo::Templates>().instantiate(name, o.position, yaw(o.yaw), &g.transform());
             if (unit) parts_.opponents.push_back({unit, o.kind, o.autoStart, o.fixedPosition});
         }
     }
@@ -273,8 +274,8 @@ class CityBuild {
                 patrol.points.emplace_back(&placed(w_, "PatrolPoint", g, p.position, 0, kLayerDefault));
                 patrol.wait.push_back(p.wait);
             }
-            patrol.tank = rexo::Templates::instantiate(kSmallTankTemplate, beat.points.front().position,
-                                                       yaw(beat.yaw), &g.transform());
+            patrol.tank = w_.subsystem<rexo::Templates>().instantiate(
+                kSmallTankTemplate, beat.points.front().position, yaw(beat.yaw), &g.transform());
             if (patrol.tank) parts_.patrols.push_back(std::move(patrol));
         }
     }
@@ -319,11 +320,12 @@ bool BakeCityNavigation(World& world, const CityLayout& city) {
     return BakeCityNavigation(world, city, rexo::Navigation::defaultCacheDir());
 }
 
-void RegisterCityTemplates() {
+void RegisterCityTemplates(World& world) {
+    rexo::Templates& templates = world.subsystem<rexo::Templates>();
     for (int level = 1; level <= kLevelCount; ++level) {
         std::string name = CityTemplateName(level);
-        if (rexo::Templates::has(name)) continue;
-        rexo::Templates::add(name, [level](World& w) -> GameObject& {
+        if (templates.has(name)) continue;
+        templates.add(name, [level](World& w) -> GameObject& {
             CityLayout city = GenerateCity(LevelTable::Get().level(level));
             return BuildCity(w, city);
         });

@@ -16,7 +16,7 @@ namespace game {
 struct CityLayout;
 
 std::string CityTemplateName(int level);
-void RegisterCityTemplates();
+void RegisterCityTemplates(rexo::World& world);
 rexo::GameObject& BuildCity(rexo::World& world, const CityLayout& city);
 
 // Bakes (or loads the cached bake of) the city's walkable areas into the world's navigation mesh; an empty

@@ -243,13 +243,14 @@ GameObject& effect(World& w, const char* name, art::Effect e) {
     return go;
 }
 
-void add(const std::string& name, rexo::TemplateBuilder b) {
-    if (!rexo::Templates::has(name)) rexo::Templates::add(name, std::move(b));
-}
-
 }  // namespace
 
-void RegisterUnitTemplates() {
+void RegisterUnitTemplates(World& world) {
+    rexo::Templates& templates = world.subsystem<rexo::Templates>();
+    // A template the world has already (a test's own) is kept.
+    auto add = [&templates](const std::string& name, rexo::TemplateBuilder b) {
+        if (!templates.has(name)) templates.add(name, std::move(b));
+    };
     // Effects copied where something happens, by their names ("Dust", "Explosion", "Coins" ...).
     for (int e = 0; e < static_cast<int>(art::Effect::Count); ++e) {
         auto effectKind = static_cast<art::Effect>(e);

@@ -5,9 +5,13 @@
 // "SmallTank", and the effects by name
 // ("Dust", "Smoke", "Fire", "Sparks", "Blood", "Explosion", "BigExplosion", "Coins", "MuzzleFlash", "Splash",
 // and "BloodPart" for people).
+namespace rexo {
+class World;
+}
+
 namespace game {
 
-void RegisterUnitTemplates();
+void RegisterUnitTemplates(rexo::World& world);
 
 inline constexpr const char* kShellTemplate = "Shell";
 inline constexpr const char* kSmallTankTemplate = "SmallTank";

@@ -138,7 +138,8 @@ TEST(Templates, CopyBuildsAFreshObjectAtAPose) {
         int value = 0;
         void Awake() override { awakeWithField = value; }
     };
-    Templates::add("Crate", [](World& wl) -> GameObject& {
+    Templates& templates = w->subsystem<Templates>();
+    templates.add("Crate", [](World& wl) -> GameObject& {
         GameObject& g = wl.createObject("Crate");
         g.addComponent<Filled>().value = 7;  // filled in before Awake
         wl.createObject("Lid", &g.transform());
@@ -146,13 +147,17 @@ TEST(Templates, CopyBuildsAFreshObjectAtAPose) {
     });
     GameObject& parent = w.make("parent");
     parent.transform().setPosition({0, 5, 0});
-    GameObject* a = Templates::instantiate("Crate", {1, 2, 3}, Quat::euler(0, 90, 0), &parent.transform());
-    GameObject* b = Templates::instantiate("Crate", {4, 5, 6}, {});
+    GameObject* a = templates.instantiate("Crate", {1, 2, 3}, Quat::euler(0, 90, 0), &parent.transform());
+    GameObject* b = templates.instantiate("Crate", {4, 5, 6}, {});
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(awakeWithField, 7);
     EXPECT_EQ(a->transform().parent(), &parent.transform());
     EXPECT_NEAR(Vec3::distance(a->transform().position(), {1, 2, 3}), 0, 1e-4f);
     EXPECT_NE(a->transform().find("Lid"), nullptr);
-    EXPECT_EQ(Templates::instantiate("Missing", {}, {}), nullptr);
+    EXPECT_EQ(templates.instantiate("Missing", {}, {}), nullptr);
+    // The templates are this world's.
+    TestWorld other;
+    EXPECT_FALSE(other->subsystem<Templates>().has("Crate"));
+    EXPECT_TRUE(templates.has("Crate"));
 }

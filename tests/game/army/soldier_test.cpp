@@ -93,8 +93,8 @@ TEST_F(SoldierTest, WithItsWalkingControlOffASoldierStillWalksByItsMoveCheck) {
 class JeepTest : public ArmyTest {};
 
 TEST_F(JeepTest, AGunAlreadyOnTargetAimsInOneStepAndFlashesAfterTheDelay) {
-    if (!rexo::Templates::has("TestFlash"))
-        rexo::Templates::add("TestFlash", [](rexo::World& world) -> rexo::GameObject& {
+    if (!w->subsystem<rexo::Templates>().has("TestFlash"))
+        w->subsystem<rexo::Templates>().add("TestFlash", [](rexo::World& world) -> rexo::GameObject& {
             return world.createObject("TestFlash");
         });
     rexo::GameObject& goal = w.make("Dino_OLD");

@@ -227,7 +227,7 @@ TEST_F(SmashTest, HitVehicleStopsDrivingWanderingAndAnimating) {
 }
 
 TEST_F(SmashTest, TrampledPersonStopsWalkingDiesAndBleeds) {
-    rexo::Templates::add("TestBlood", [](rexo::World& world) -> rexo::GameObject& {
+    w->subsystem<rexo::Templates>().add("TestBlood", [](rexo::World& world) -> rexo::GameObject& {
         return world.createObject("Blood", nullptr, false);
     });
     body->BloodPart.name = "TestBlood";

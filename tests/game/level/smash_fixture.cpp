@@ -35,7 +35,7 @@ SmashTest::SmashTest() {
     DinoCollider::DamageScore = 0;
     DinoCollider::LevelDamage = 0;
 
-    rexo::Templates::add(kMarkerTemplate, [](rexo::World& world) -> rexo::GameObject& {
+    w->subsystem<rexo::Templates>().add(kMarkerTemplate, [](rexo::World& world) -> rexo::GameObject& {
         rexo::GameObject& marker = world.createObject("Marker", nullptr, false);
         marker.addComponent<rexo::UiRect>();
         marker.addComponent<rexo::Text>().text = "+";

@@ -109,9 +109,10 @@ class ShootersTest : public ArmyTest {
     }
 
     static constexpr const char* kShell = "TestShell";
-    static void registerShell() {
-        if (rexo::Templates::has(kShell)) return;
-        rexo::Templates::add(kShell, [](rexo::World& world) -> GameObject& {
+    void registerShell() {
+        rexo::Templates& templates = w->subsystem<rexo::Templates>();
+        if (templates.has(kShell)) return;
+        templates.add(kShell, [](rexo::World& world) -> GameObject& {
             GameObject& s = world.createObject(kShell);
             s.setTag("Shell");
             s.addComponent<rexo::Rigidbody>().setMass(0.2f);

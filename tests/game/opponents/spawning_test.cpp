@@ -57,7 +57,7 @@ class SpawningTest : public ArmyTest {
 };
 
 TEST_F(SpawningTest, AMarkerCopiesItsKindAsItsChildAtItsPlace) {
-    game::RegisterUnitTemplates();
+    game::RegisterUnitTemplates(*w);
     struct Case {
         CreatEnemy::e_ObjType kind;
         const char* name;  // prefix of the copied template's name

@@ -198,7 +198,7 @@ TEST_F(Scenes, LevelSceneHoldsFifteenBodiesWithTheirPlaces) {
         EXPECT_NEAR(rexo::Vec3::distance(pose->position(), start.position), 0, 1e-3f);
         // The bodies walk along the pose's +x, which is the start heading.
         EXPECT_NEAR(pose->right().z, 1, 1e-4f);
-        EXPECT_TRUE(rexo::Templates::has(s.levelTemplates[static_cast<size_t>(level - 1)]));
+        EXPECT_TRUE(w->subsystem<rexo::Templates>().has(s.levelTemplates[static_cast<size_t>(level - 1)]));
     }
     ASSERT_EQ(s.allBullets->transform().childCount(), kDinoProjectiles);
     ASSERT_GE(s.allBulletsAi->transform().childCount(), 22);
@@ -242,7 +242,7 @@ TEST_F(Scenes, OpponentTemplatesBuildTaggedUnitsAndHandTheirPartsToTheHooks) {
                                                      {"Turret", "Turret"},
                                                      {"Shell", "Shell"}};
     for (const auto& [name, tag] : tags) {
-        GameObject* go = rexo::Templates::instantiate(name, {5, 0, 5}, {});
+        GameObject* go = w->subsystem<rexo::Templates>().instantiate(name, {5, 0, 5}, {});
         ASSERT_TRUE(go) << name;
         EXPECT_EQ(go->tag(), tag) << name;
         EXPECT_TRUE(go->getComponent<rexo::Collider>()) << name;
@@ -264,7 +264,7 @@ TEST_P(CityCopy, HoldsEveryTagAndPutsEveryAgentOnTheMesh) {
     GameObject* root = nullptr;
     {
         rexo::World::BuildScope scope(*w);
-        root = rexo::Templates::instantiate(CityTemplateName(level));
+        root = w->subsystem<rexo::Templates>().instantiate(CityTemplateName(level));
     }
     ASSERT_TRUE(root);
     std::set<std::string> tags;
