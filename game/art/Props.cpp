@@ -255,11 +255,7 @@ RigPart hidden(const char* name, std::shared_ptr<rexo::Mesh> mesh) {
 PropModel explosive(const std::string& key, Builder& body, float height) {
     PropModel m;
     m.children.add(kPartBody, -1, {}, cached(key, body));
-    Builder arrow;
-    arrow.add(mk::cone(0.35f, 0.5f, kRed, 4), {0, 0, 0}, Quat::euler(180, 0, 0));
-    arrow.add(mk::box({0.18f, 0.45f, 0.18f}, kRed), {0, 0.45f, 0});
-    m.children.add(kPartArrow, -1, {0, height + 1.2f, 0},
-                   CachedMesh("prop.blastarrow", [&] { return arrow.build(); }));
+    m.children.add(kPartArrow, -1, {0, height + 1.2f, 0}, BlastArrowMesh());
     m.children.addEffect(kPartBlast, -1, {0, height * 0.5f, 0}, Effect::Explosion);
     m.colliderSize = {0.9f, height, 0.9f};
     m.colliderCenter = {0, height * 0.5f, 0};
@@ -460,6 +456,43 @@ int variantsOf(PropKind kind) {
 
 const PropModel& PropModelOf(PropKind kind, int variant) {
     return ModelOfVariant(kind, variant, variantsOf(kind), make);
+}
+
+std::shared_ptr<rexo::Mesh> BlastArrowMesh() {
+    Builder arrow;
+    arrow.add(mk::cone(0.35f, 0.5f, kRed, 4), {0, 0, 0}, Quat::euler(180, 0, 0));
+    arrow.add(mk::box({0.18f, 0.45f, 0.18f}, kRed), {0, 0.45f, 0});
+    return cached("blastarrow", arrow);
+}
+
+std::shared_ptr<rexo::Mesh> CoinPickupMesh() {
+    Builder b;
+    b.add(mk::cylinder(0.55f, 0.14f, kUiCoin, 12), {}, Quat::euler(90, 0, 0));
+    b.add(mk::cylinder(0.36f, 0.16f, kYellow * 0.85f, 12), {}, Quat::euler(90, 0, 0));
+    return cached("pickup.coin", b);
+}
+
+std::shared_ptr<rexo::Mesh> EnergyPickupMesh() {
+    Builder b;
+    b.add(mk::roundedBox({0.6f, 0.9f, 0.6f}, 0.1f, rgb(80, 200, 120), 1));
+    b.add(mk::box({0.3f, 0.14f, 0.3f}, kDarkMetal), {0, 0.52f, 0});
+    b.add(mk::box({0.1f, 0.45f, 0.62f}, kYellow), {0, 0.08f, 0}, Quat::euler(0, 0, 25));
+    return cached("pickup.energy", b);
+}
+
+std::shared_ptr<rexo::Mesh> BlastCrateMesh() {
+    Builder b;
+    b.add(mk::box({2.4f, 2.4f, 2.4f}, kRed), {0, 1.2f, 0});
+    for (float y : {0.35f, 2.05f}) b.add(mk::box({2.46f, 0.3f, 2.46f}, kBlack), {0, y, 0});
+    b.add(mk::box({1.0f, 1.0f, 2.5f}, kYellow), {0, 1.2f, 0}, Quat::euler(0, 0, 45));
+    return cached("pickup.crate", b);
+}
+
+std::shared_ptr<rexo::Mesh> RdxBoxMesh() {
+    Builder b;
+    b.add(mk::box({1.1f, 1.1f, 1.1f}, kWood));
+    b.add(mk::box({1.14f, 0.16f, 1.14f}, kWood * 0.7f));
+    return cached("pickup.rdxbox", b);
 }
 
 }  // namespace game::art

@@ -28,4 +28,12 @@ inline constexpr const char* kPartArrow = "BlastArrow";  // the marker over an e
 inline constexpr const char* kPartBlast = "Blast";       // the explosion effect of an explosive
 inline constexpr const char* kPartBody = "Body";
 
+// The red marker arrow that hangs over an explosive.
+std::shared_ptr<rexo::Mesh> BlastArrowMesh();
+// Pick-ups (they stand on their root, about a unit up) and the heavy crate with the boxes it throws.
+std::shared_ptr<rexo::Mesh> CoinPickupMesh();
+std::shared_ptr<rexo::Mesh> EnergyPickupMesh();
+std::shared_ptr<rexo::Mesh> BlastCrateMesh();  // 2.4 units a side, standing on y = 0
+std::shared_ptr<rexo::Mesh> RdxBoxMesh();      // 1.1 units a side, centred
+
 }  // namespace game::art

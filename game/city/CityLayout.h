@@ -93,6 +93,21 @@ struct OpponentPlacement {
     bool fixedPosition = false;
 };
 
+// A pick-up the dinosaur collects by walking into it.
+enum class PickupKind { Coins, Energy };
+struct PickupPlacement {
+    PickupKind kind;
+    rexo::Vec3 position;
+};
+
+// A heavy crate that blasts away when the dinosaur knocks into it, with the boxes stacked beside it that
+// the blast throws.
+struct BlastSitePlacement {
+    rexo::Vec3 position;
+    float yaw = 0;
+    std::vector<rexo::Vec3> boxes;
+};
+
 // A small tank's beat on the road beside a turret: way points in order, each passed through or waited at.
 struct PatrolPlacement {
     struct Point {
@@ -128,6 +143,8 @@ struct CityLayout {
     std::vector<AnimalPlacement> animals;
     std::vector<OpponentPlacement> opponents;
     std::vector<PatrolPlacement> patrols;
+    std::vector<PickupPlacement> pickups;
+    std::vector<BlastSitePlacement> blastSites;
     StartPose start;
 
     // The navigation area under a ground point, or 0 where nothing is walkable.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/quat.h"
 #include "game/city/CityPlanner.h"
 
 namespace game {
+using rexo::Quat;
 using rexo::Vec3;
 
 namespace {
@@ -203,7 +205,36 @@ void CityPlanner::addPickups() {
         if (freePointIn(rng_.pick(spots), 1.0f, 2.0f, p) && placeProp(PropKind::HealthPickup, p, 0, 1.0f))
             ++placed;
     }
+    // Coins and energy on the sidewalks and in the parks, a few of each whatever the level.
+    std::vector<Rect> walks = out_.sidewalks;
+    walks.insert(walks.end(), out_.parks.begin(), out_.parks.end());
+    const int coins = 3 + p_.pickups, energies = 2;
+    for (int k = 0, placed = 0; placed < coins + energies && k < 200; ++k) {
+        Vec3 p;
+        if (!freePointIn(rng_.pick(walks), 0.8f, 0.6f, p) || !reserve(p, 0.8f)) continue;
+        out_.pickups.push_back({placed < coins ? PickupKind::Coins : PickupKind::Energy, p});
+        ++placed;
+    }
+    addBlastSites();
     ensureEveryProp();
+}
+
+// Two crates in the open: a park or the plaza, with four boxes stacked against each.
+void CityPlanner::addBlastSites() {
+    std::vector<Rect> spots = out_.parks;
+    spots.push_back(out_.plaza);
+    for (int k = 0, placed = 0; placed < 2 && k < 60; ++k) {
+        Vec3 p;
+        if (!freePointIn(rng_.pick(spots), 3.5f, 4.0f, p) || distanceToStart(p) < kStartClearance ||
+            !reserve(p, 3.5f))
+            continue;
+        BlastSitePlacement site{p, rng_.range(0.0f, 90.0f), {}};
+        const Quat turn = Quat::euler(0, site.yaw, 0);
+        for (Vec3 box : {Vec3{1.9f, 0, 0}, Vec3{-1.9f, 0, 0.3f}, Vec3{0.2f, 0, 1.9f}, Vec3{1.9f, 1.2f, 0.1f}})
+            site.boxes.push_back(p + turn * box);
+        out_.blastSites.push_back(site);
+        ++placed;
+    }
 }
 
 }  // namespace game

@@ -61,6 +61,7 @@ class CityPlanner {
     void addPeople();
     void addAnimals();
     void addPickups();
+    void addBlastSites();
     // The army and the rival dinosaurs (CityOpponents.cpp).
     void addOpponents();
 

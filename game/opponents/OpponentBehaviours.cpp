@@ -4,20 +4,28 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/art/Props.h"
 #include "game/art/Sounds.h"
 #include "game/level/LevelServices.h"
 #include "game/opponents/ArmyBehaviours.h"
 #include "game/opponents/AttackDino.h"
 #include "game/opponents/BarrelBlast.h"
 #include "game/opponents/CreatEnemy.h"
+#include "game/opponents/Hit_Rdx.h"
 #include "game/opponents/LevelInfo.h"
 #include "game/opponents/NaviMeshManager.h"
 #include "game/opponents/PeopleRunning.h"
+#include "game/opponents/PickupTouch.h"
+#include "game/opponents/PropMotions.h"
 #include "game/opponents/RoamAnim1.h"
 #include "game/opponents/SoldierController.h"
 #include "game/opponents/UnitMovement.h"
 #include "game/scenes/CityParts.h"
+#include "game/scenes/LevelParts.h"
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/UnitParts.h"
 
@@ -57,6 +65,56 @@ void SetBeat(const CityPatrol& patrol) {
             unit->targetPointsPos.push_back({&patrol.points[k]->transform(), patrol.wait[k] ? "wait" : ""});
 }
 
+// The pick-ups' texts live in the level's interface; the layouts find them there.
+void AddPickupTexts(LevelScene& s) {
+    if (!s.hud.pickupPanel) return;
+    auto& texts = s.hud.pickupPanel->gameObject().addComponent<PickupTexts>();
+    texts.panel = s.hud.pickupPanel;
+    texts.coins = s.hud.coinsText;
+    texts.energy = s.hud.energyText;
+    texts.health = s.hud.healthText;
+}
+
+// A marker or a pick-up bobs up and down over its place.
+void Bob(rexo::GameObject& obj, float height) {
+    auto& bob = obj.addComponent<pingPongMove>();
+    bob.speed = 2.5f;
+    bob.endPos = {0, height, 0};
+}
+
+void AddPickup(const CityPickup& p, const PickupTexts* texts) {
+    if (!p.object) return;
+    auto& pickup = p.object->addComponent<Hit_Rdx>();
+    pickup.IsCoins_obj = p.kind == PickupKind::Coins;
+    pickup.IsLivesEnergy_obj = p.kind == PickupKind::Energy;
+    pickup.ObjParticle = p.effect;
+    if (texts) {
+        pickup.TextBGImg = texts->panel;
+        pickup.CashDisplayText = texts->coins;
+        pickup.EnergyBar = texts->energy;
+        pickup.RefillEnergy = texts->health;
+    }
+    p.object->addComponent<PickupTouch>();
+    if (p.model) {
+        Bob(*p.model, 0.4f);
+        p.model->addComponent<rotator>().yy = 2;  // degrees a frame
+    }
+}
+
+void AddBlastSite(const CityBlastSite& site) {
+    if (!site.crate) return;
+    auto& crate = site.crate->addComponent<Hit_Rdx>();
+    crate.DestroyBlasterArrow = site.marker;
+    crate.blastParticle = site.blast;
+    site.crate->addComponent<PickupTouch>();
+    if (site.marker) Bob(*site.marker, 0.5f);
+}
+
+rexo::GameObject* ChildNamed(const ObjectRef& obj, const char* name) {
+    rexo::Transform* t = obj ? obj->transform().find(name) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
+
 void AddLevelHealth(CityParts& city) {
     if (!city.root) return;
     AddWithHealth<LevelInfo>(city.root, city.levelHealth, city.healthObj).mg_BlastEffect = city.blastEffect;
@@ -82,13 +140,23 @@ CreatEnemy::e_ObjType SpawnKindOf(OpponentKind kind) {
 void AddCityLife(CityParts& city) {
     AddLevelHealth(city);
     for (const CityPatrol& patrol : city.patrols) SetBeat(patrol);
+    const PickupTexts* texts = city.root ? city.root->world().findObjectOfType<PickupTexts>(true) : nullptr;
+    for (const CityPickup& pickup : city.pickups) AddPickup(pickup, texts);
+    for (const CityBlastSite& site : city.blastSites) AddBlastSite(site);
     for (const CityEnemySpawn& spawn : city.enemySpawns)
         if (spawn.marker) spawn.marker->addComponent<CreatEnemy>().m_ObjType = SpawnKindOf(spawn.kind);
     for (const CityProp& prop : city.props)
         if (prop.object && (prop.kind == PropKind::Hydrant || prop.kind == PropKind::Barrel)) {
             auto& barrel = prop.object->addComponent<BarrelBlast>();
-            barrel.myobj = prop.object->getComponent<rexo::MeshRenderer>();
+            if (rexo::GameObject* body = ChildNamed(prop.object, art::kPartBody))
+                barrel.myobj = body->getComponent<rexo::MeshRenderer>();
             barrel.BlastEffect = prop.blastEffect;
+            barrel.DestroyBlasterArrow = ChildNamed(prop.object, art::kPartArrow);
+            if (rexo::GameObject* arrow = barrel.DestroyBlasterArrow.get()) Bob(*arrow, 0.4f);
+        } else if (prop.kind == PropKind::Fan) {
+            if (rexo::GameObject* rotor = ChildNamed(prop.object, art::kPartRotor))
+                rotor->addComponent<rotateComponent>().zz =
+                    150;  // degrees a second at the first frame's rate
         }
     for (const CityAnimal& animal : city.animals) {
         if (!animal.object) continue;
@@ -151,6 +219,7 @@ void RegisterOpponentBehaviours() {
     Hook<CityParts>().add(AddCityLife);
     Hook<RivalParts>().add(AttachRival);
     Hook<SmallTankParts>().add(AttachSmallTank);
+    Hook<LevelScene>().add(AddPickupTexts);
     RegisterArmyBehaviours();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/nav/waypoint_mover.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/art/Animals.h"
 #include "game/art/Army.h"
@@ -68,6 +69,13 @@ void dress(GameObject& go, const art::PropModel& m) {
     AddBox(go, m.colliderSize, m.colliderCenter);
 }
 
+void AddTrigger(GameObject& go, Vec3 size, Vec3 center) {
+    auto& box = go.addComponent<rexo::BoxCollider>();
+    box.setSize(size);
+    box.setCenter(center);
+    box.setTrigger(true);
+}
+
 class CityBuild {
   public:
     CityBuild(World& w, const CityLayout& c)
@@ -85,6 +93,8 @@ class CityBuild {
         animals();
         army();
         patrols();
+        pickups();
+        blastSites();
         levelHealth();
         BakeCityNavigation(w_, c_);
         Hook<CityParts>().run(parts_);
@@ -277,6 +287,49 @@ class CityBuild {
             patrol.tank = w_.subsystem<rexo::Templates>().instantiate(
                 kSmallTankTemplate, beat.points.front().position, yaw(beat.yaw), &g.transform());
             if (patrol.tank) parts_.patrols.push_back(std::move(patrol));
+        }
+    }
+
+    void pickups() {
+        GameObject& g = group(w_, "Pickups", root_);
+        for (const PickupPlacement& p : c_.pickups) {
+            const bool coins = p.kind == PickupKind::Coins;
+            GameObject& go = placed(w_, coins ? "CoinPickup" : "EnergyPickup", g, p.position, 0, kLayerProps);
+            go.setTag("PickUp");
+            AddTrigger(go, {1.4f, 2.2f, 1.4f}, {0, 1.1f, 0});
+            go.addComponent<rexo::Rigidbody>().setKinematic(true);
+            GameObject& model = placed(w_, "Model", go, p.position + Vec3{0, 1.1f, 0}, 0, kLayerProps);
+            model.addComponent<rexo::MeshRenderer>(coins ? art::CoinPickupMesh() : art::EnergyPickupMesh())
+                .setBlobShadow(true);
+            art::Rig extra;
+            extra.addEffect(art::kPartBlast, -1, {0, 1.1f, 0}, art::Effect::Coins);
+            ObjectRef effect = BuiltRig(extra, go)[art::kPartBlast];
+            parts_.pickups.push_back({&go, &model, effect, p.kind});
+        }
+    }
+
+    void blastSites() {
+        GameObject& g = group(w_, "BlastSites", root_);
+        for (const BlastSitePlacement& site : c_.blastSites) {
+            GameObject& crate = placed(w_, "BlastCrate", g, site.position, site.yaw, kLayerProps);
+            crate.setTag("blastObject");
+            crate.addComponent<rexo::MeshRenderer>(art::BlastCrateMesh()).setBlobShadow(true);
+            AddBox(crate, {2.4f, 2.4f, 2.4f}, {0, 1.2f, 0});
+            crate.addComponent<rexo::Rigidbody>();
+            art::Rig extra;
+            extra.addEffect(art::kPartBlast, -1, {0, 1.2f, 0}, art::Effect::BigExplosion);
+            extra.add(art::kPartArrow, -1, {0, 4.0f, 0}, art::BlastArrowMesh());
+            BuiltRig built(extra, crate);
+            CityBlastSite parts{&crate, built[art::kPartArrow], built[art::kPartBlast], {}};
+            for (Vec3 at : site.boxes) {
+                GameObject& box = placed(w_, "RdxBox", g, at + Vec3{0, 0.55f, 0}, site.yaw, kLayerProps);
+                box.setTag("rdxBox");
+                box.addComponent<rexo::MeshRenderer>(art::RdxBoxMesh());
+                AddTrigger(box, {1.1f, 1.1f, 1.1f}, {});
+                box.addComponent<rexo::Rigidbody>().setUseGravity(false);
+                parts.boxes.emplace_back(&box);
+            }
+            parts_.blastSites.push_back(std::move(parts));
         }
     }
 

@@ -3,6 +3,7 @@
 // (SceneHook.h).
 #include <vector>
 
+#include "game/city/CityLayout.h"
 #include "game/common/Kinds.h"
 #include "game/scenes/PartRefs.h"
 
@@ -46,6 +47,19 @@ struct CityEnemySpawn {
     OpponentKind kind;
 };
 
+// A coin or energy pick-up: a trigger on its root, its turning model and its hidden collection effect.
+struct CityPickup {
+    ObjectRef object;  // tagged "PickUp"
+    ObjectRef model, effect;
+    PickupKind kind;
+};
+
+// A heavy crate ("blastObject"), its marker and explosion, and the boxes ("rdxBox") its blast throws.
+struct CityBlastSite {
+    ObjectRef crate, marker, blast;
+    std::vector<ObjectRef> boxes;
+};
+
 // A small tank and the way points of its beat.
 struct CityPatrol {
     ObjectRef tank;
@@ -68,6 +82,8 @@ struct CityParts {
     std::vector<CityOpponent> opponents;
     std::vector<CityEnemySpawn> enemySpawns;
     std::vector<CityPatrol> patrols;
+    std::vector<CityPickup> pickups;
+    std::vector<CityBlastSite> blastSites;
     float levelHealth = 100;
 };
 

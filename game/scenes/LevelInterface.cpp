@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/ui/control_button.h"
+#include "engine/ui/image.h"
 #include "game/art/Palette.h"
 #include "game/scenes/RowPlates.h"
 #include "game/scenes/UiParts.h"
@@ -66,10 +67,27 @@ class Builder {
         buttons_.round(hint.transform(), "closeBtn", ui::At({1, 0.5f}, {-32, 0}, {46, 46}), "icon_close",
                        kRed);
         rexo::World::current().destroy(hint, kHintSeconds);
+        pickupTexts(hud);
         h.helpText = ui::Label(hud, "MyHelpText", ui::At({0.5f, 0}, {0, 18}, {700, 24}), "", 18,
                                FontStyle::Regular, TextAlign::MiddleCenter, {1, 1, 1, 0.6f});
         // The diagnostics line shows only while diagnostics are on.
         h.helpText->gameObject().setActive(rexo::log::enabled());
+    }
+
+    void pickupTexts(rexo::Transform& hud) {
+        LevelHud& h = s_.hud;
+        const Place at = ui::At({0.5f, 1}, {0, -196}, {440, 58});
+        rexo::GameObject& panel = ui::Panel(hud, "PickupPanel", at, kRowBack);
+        h.pickupPanel = panel.getComponent<rexo::Image>();
+        panel.setActive(false);
+        auto text = [&](const char* name, const char* words, Color color) {
+            TextRef t = ui::Label(hud, name, at, words, 30, FontStyle::Bold, TextAlign::MiddleCenter, color);
+            t->gameObject().setActive(false);
+            return t;
+        };
+        h.coinsText = text("CashDisplayText", "+1000 coins", palette::kUiCoin);
+        h.energyText = text("EnergyBar", "+1 energy", Color::rgb8(120, 230, 150));
+        h.healthText = text("RefillEnergy", "Health refilled", Color::white());
     }
 
     // The in-level rows: each an icon image whose second child holds the text; the panel folds between local

@@ -87,6 +87,9 @@ struct LevelHud {
     std::array<MissionRow, 4> missionRows;
     rexo::Ref<rexo::RawImage> miniMap;
     ObjectRef rewardLayer;  // where reward markers fly
+    // A pick-up's short text over its panel, each shown for a while by the pick-up.
+    ImageRef pickupPanel;
+    TextRef coinsText, energyText, healthText;
 };
 
 struct LevelPages {

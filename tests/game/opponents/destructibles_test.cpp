@@ -13,6 +13,7 @@
 #include "game/level/PlayArea.h"
 #include "game/opponents/BarrelBlast.h"
 #include "game/opponents/Hit_Rdx.h"
+#include "game/opponents/PickupTouch.h"
 #include "game/opponents/LevelInfo.h"
 #include "game/opponents/PropMotions.h"
 #include "game/opponents/SoldierController.h"
@@ -199,6 +200,29 @@ TEST_F(PickUpTest, AHeavyObjectBlastsOnceThenOnlyHidesItsMarker) {
     EXPECT_TRUE(heavy.gameObject().activeSelf());
     w.runFor(1.05f);
     EXPECT_FALSE(box->enabled());
+}
+
+TEST_F(PickUpTest, OnlyTheDinosaurWalkingIntoAPickUpCollectsIt) {
+    rexo::Prefs::SetInt(game::MyGameprefs::TotalMoney, 0);
+    game::Hit_Rdx& coin = pickUp();
+    coin.IsCoins_obj = true;
+    coin.getComponent<rexo::BoxCollider>()->setTrigger(true);
+    coin.gameObject().addComponent<rexo::Rigidbody>().setKinematic(true);
+    coin.gameObject().addComponent<game::PickupTouch>();
+    coin.transform().setPosition({0, 0.5f, 20});
+
+    GameObject& soldier = w.make("Soldier");
+    soldier.setLayer(13);
+    soldier.addComponent<rexo::BoxCollider>();
+    soldier.transform().setPosition({0, 0.5f, 20});
+    w.step(3);
+    EXPECT_TRUE(coin.gameObject().activeSelf());
+
+    placeDino({0, 0, 19});
+    w.step(3);
+    EXPECT_FALSE(coin.gameObject().activeSelf());
+    EXPECT_EQ(rexo::Prefs::GetInt(game::MyGameprefs::TotalMoney), 1000);
+    EXPECT_TRUE(coin.CashDisplayText->gameObject().activeSelf());
 }
 
 TEST_F(DestructiblesTest, EffectsRemoveThemselvesAndSwingingPropsStayBetweenTheirEnds) {

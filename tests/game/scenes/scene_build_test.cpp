@@ -270,8 +270,12 @@ TEST_P(CityCopy, HoldsEveryTagAndPutsEveryAgentOnTheMesh) {
     std::set<std::string> tags;
     for (GameObject* go : all()) tags.insert(go->tag());
     for (const char* t : kContactTags) EXPECT_TRUE(tags.count(t)) << t;
-    for (const char* t : {"militarytanker", "Robot", "Drone", "AttackDino", "wallstatue", "MailBox", "Wall"})
+    for (const char* t : {"militarytanker", "Robot", "Drone", "AttackDino", "wallstatue", "MailBox", "Wall",
+                          "PickUp", "blastObject", "rdxBox"})
         EXPECT_TRUE(tags.count(t)) << t;
+    if (level == 15) {  // towers and turrets (each with its small tank) come from levels 4 and 5 on
+        for (const char* t : {"GunTower", "Turret", "SmallTank"}) EXPECT_TRUE(tags.count(t)) << t;
+    }
 
     auto& nav = w->subsystem<rexo::Navigation>();
     ASSERT_TRUE(nav.mesh());
