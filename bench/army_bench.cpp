@@ -1,6 +1,9 @@
-// A fire fight in the largest city: level 15 with every opponent started and chasing the dinosaur, which
-// fires without pause and cannot die. Reports the median simulation time of a frame (everything but drawing)
-// and the shares of the navigation agents, the physics step and the rest (behaviours, timed calls,
+// The largest city in a fight. BM_Level15FireFight: level 15 with every tank, robot and soldier started and
+// chasing the dinosaur, which fires without pause and cannot die. BM_Level15FullyAlive: the same with the
+// whole city awake besides: drones firing their volleys, rival dinosaurs hunting, every animal roaming,
+// traffic on its loops and wandering, people wandering, walking and being brought back, towers and turrets
+// aiming, small tanks on their beats. Each reports the median simulation time of a frame (everything but
+// drawing) and the shares of the navigation agents, the physics step and the rest (behaviours, timed calls,
 // animation, tweens).
 #include <benchmark/benchmark.h>
 
@@ -21,7 +24,10 @@
 #include "game/level/Dino_Obj.h"
 #include "game/level/LevelMissionpage.h"
 #include "game/level/PlayArea.h"
+#include "game/opponents/AttackDino.h"
 #include "game/opponents/BulletType.h"
+#include "game/opponents/DroneController.h"
+#include "game/opponents/RoamAnim1.h"
 #include "game/opponents/Robot_AI.h"
 #include "game/opponents/SoldierController.h"
 #include "game/opponents/TanksAi.h"
@@ -67,7 +73,15 @@ void startTheFight(rexo::World& world) {
     world.runFor(2.0f);
 }
 
-void BM_Level15FireFight(benchmark::State& state) {
+// Everything that waits for the dinosaur to come near starts wherever it is.
+void wakeTheCity(rexo::World& world) {
+    for (game::DroneController* d : world.findObjectsOfType<game::DroneController>()) d->mf_DisttoShoot = 1e9f;
+    for (game::AttackDino* r : world.findObjectsOfType<game::AttackDino>()) r->_fDisttoRespond = 1e9f;
+    for (game::RoamAnim1* a : world.findObjectsOfType<game::RoamAnim1>()) a->DistanceToFind = 1 << 30;
+    world.runFor(2.0f);
+}
+
+void measure(benchmark::State& state, bool wholeCity) {
     auto dir = std::filesystem::temp_directory_path() / "rexo_army_bench";
     rexo::paths::setUserDataDir(dir);
     rexo::log::setEnabled(false);
@@ -81,6 +95,7 @@ void BM_Level15FireFight(benchmark::State& state) {
     world.scenes().loadNow(world.scenes().indexOf("Ingame_BK"));
     world.runFor(0.5f);
     startTheFight(world);
+    if (wholeCity) wakeTheCity(world);
 
     const auto& nav = world.subsystem<rexo::Navigation>();
     std::vector<double> frames;
@@ -103,6 +118,15 @@ void BM_Level15FireFight(benchmark::State& state) {
     state.counters["agents"] = static_cast<double>(nav.agentCount());
 }
 
+void BM_Level15FireFight(benchmark::State& state) {
+    measure(state, false);
+}
+
+void BM_Level15FullyAlive(benchmark::State& state) {
+    measure(state, true);
+}
+
 BENCHMARK(BM_Level15FireFight)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_Level15FullyAlive)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 }  // namespace

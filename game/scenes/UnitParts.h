@@ -38,7 +38,7 @@ struct DroneParts {
     ObjectRef healthObj, blastEffect, enemyPoint;
     std::vector<ObjectRef> pieces;
     float health = 60;
-    float distToShoot = 60;  // closer than any drone's place to the dinosaur's start
+    float distToShoot = 40;  // near enough for the dinosaur's shots to reach it
 };
 
 struct RivalParts {
