@@ -206,11 +206,17 @@ float CameraSmoothFollowWithRotation::PulledDistance(Vec3 focus, Vec3 wanted, fl
         // near side of the first surface between it and the target.
         clear = full - std::max(hit.distance - ClearGap, 0.0f);
     }
-    // In at once, back out gently; never further than the follow's own pose.
-    if (pulled_ < 0 || clear < pulled_)
+    // In quickly (at once where the camera would stand inside something), back out gently; never further
+    // than the follow's own pose.
+    if (pulled_ < 0) {
         pulled_ = clear;
-    else
+    } else if (clear < pulled_) {
+        const float step = std::max(clear, pulled_ - PullInSpeed * dt);
+        const Vec3 at = focus + out * (step / std::max(full, 1e-4f));
+        pulled_ = physics.checkSphere(at, CameraRadius, mask) ? clear : step;
+    } else {
         pulled_ += (clear - pulled_) * mathf::clamp01(PullOutRate * dt);
+    }
     pulled_ = std::min(pulled_, full);
     return pulled_;
 }

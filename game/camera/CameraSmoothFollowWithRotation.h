@@ -5,8 +5,8 @@
 //
 // The follow keeps its own pose (where the follow rule puts the camera). The camera itself stands on the
 // line from the target to that pose, as far out as a sphere swept along the line gets before it meets a
-// house, a tree, a vehicle or a knocked piece: it comes in at once when something stands
-// in the way, so that it never sits inside a wall, and glides back out when the way clears. When the target
+// house, a tree, a vehicle or a knocked piece: it comes in quickly when something stands in the way (at
+// once where it would otherwise stand inside it), and glides back out when the way clears. When the target
 // itself stands in something, the camera keeps to its own side of the first surface towards the target.
 #include <cstdint>
 #include <vector>
@@ -30,6 +30,7 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
     static constexpr float CameraRadius = 0.6f;  // of the sphere swept from the target to the camera
     static constexpr float ClearGap = 0.15f;     // kept between that sphere and what it meets
     static constexpr float MinPull = 1.5f;       // the camera comes no closer to the target
+    static constexpr float PullInSpeed = 40;     // units a second the camera comes in by, unless it must jump
     static constexpr float PullOutRate = 3;      // share of the way back out per second
     // What the camera keeps out of.
     static uint32_t ObstacleMask();
@@ -54,6 +55,9 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
     float xDiff = 0, yDiff = 0;
     float xOffset = 0, yOffset = 0;  // orbit and height velocities
     float mf_FreeHandResponse = 0.1f;
+
+    // How far the camera stands from its target now, pulled in or not (negative before it follows).
+    float Reach() const { return pulled_; }
 
     void makeCamMove();
     void shownful();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/world.h"
@@ -21,7 +22,7 @@ using rexo::InputEvent;
 using rexo::Key;
 
 // The dinosaur walks down a street of houses, turns into them and back: the camera never stands inside a
-// house or a tree.
+// house or a tree, and its pull-in neither jumps nor shakes.
 TEST(CameraInTheStreet, NeverStartsInsideACollider) {
     rexo::testing::TestWorld w;
     rexo::Input& input = w->subsystem<rexo::Input>();
@@ -63,14 +64,33 @@ TEST(CameraInTheStreet, NeverStartsInsideACollider) {
         float seconds;
     } legs[] = {{{}, 2}, {{Key::Left}, 1.5f}, {{Key::Up}, 1.5f}, {{Key::Right}, 3}, {{Key::Up}, 1.5f}};
     int inside = 0, frames = 0;
+    float lastReach = -1, lastChange = 0, biggestJump = 0;
+    int shakes = 0;
+    double lastStep = -1;
     for (const auto& leg : legs) {
         for (Key k : leg.keys) input.post(InputEvent::keyDown(k));
         for (float t = 0; t < leg.seconds; t += rexo::testing::TestWorld::kFrame) {
             w.step();
             ++frames;
             if (physics.checkSphere(cam.position(), 0.25f, solid)) ++inside;
+            // The pull-in, step by step of the physics (where the camera moves).
+            if (w->clock().fixedTime() == lastStep) continue;
+            lastStep = w->clock().fixedTime();
+            const float reach = CameraSmoothFollowWithRotation::Instance->Reach();
+            if (lastReach >= 0) {
+                const float change = reach - lastReach;
+                biggestJump = std::max(biggestJump, std::fabs(change));
+                // In and out again from one step to the next is a shake.
+                if (std::fabs(change) > 0.05f && std::fabs(lastChange) > 0.05f && change * lastChange < 0)
+                    ++shakes;
+                lastChange = change;
+            }
+            lastReach = reach;
         }
         for (Key k : leg.keys) input.post(InputEvent::keyUp(k));
     }
     EXPECT_EQ(inside, 0) << "of " << frames << " frames";
+    // Smoothly: the camera's reach from the dinosaur neither jumps nor shakes.
+    EXPECT_LT(biggestJump, 2.5f);
+    EXPECT_EQ(shakes, 0);
 }
