@@ -211,8 +211,6 @@ int run(const Options& opt) {
     rexo::SdlInput sdlInput(input);
     if (window) sdlInput.enableGamepads();
     if (script) input.play(*script);
-    // Headless runs stay silent; a window plays through the sound device when one opens.
-    if (!headless) world.subsystem<AudioSystem>().openDevice();
 
     // Without a stop condition a headless run plays 10 seconds (or its input script and one second more), a
     // window runs until closed, and a screenshot run ends right after the picture. A bot given a range of
@@ -256,6 +254,9 @@ int run(const Options& opt) {
         }
         if (autoplay && autoplay->Finished()) break;
         if (window && world.drawing()) window->swap();
+        // Headless runs stay silent; a window plays through the sound device, opened once the first frame
+        // is up so that opening it does not hold the boot back.
+        if (frames == 1 && !headless) world.subsystem<AudioSystem>().openDeviceInBackground();
     }
     if (autoplay) std::printf("%s\n", autoplay->Summary().c_str());
     if (wantShot) log::error("app", "the run ended before --at " + std::to_string(opt.screenshotAt) + " s");

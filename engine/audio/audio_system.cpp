@@ -1,5 +1,7 @@
 #include "engine/audio/audio_system.h"
 
+#include <chrono>
+
 #include "engine/core/world.h"
 
 namespace rexo {
@@ -10,7 +12,14 @@ bool AudioSystem::openDevice() {
     return output_->audible();
 }
 
+void AudioSystem::openDeviceInBackground() {
+    if (output_->audible() || opening_.valid()) return;
+    opening_ = std::async(std::launch::async, [this] { return openSdlOutput(mixer_); });
+}
+
 void AudioSystem::beginFrame(World& world) {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (auto device = opening_.get()) output_ = std::move(device);
     output_->update(world.clock().unscaledDeltaTime());
 }
 

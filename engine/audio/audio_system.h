@@ -1,7 +1,8 @@
 #pragma once
 // The audio of a world: one mixer, its output and the global volume (the sound toggle). Starts silent; the
-// window app calls openDevice(). Playback runs on real time, so pausing the game (time scale 0) does not
-// pause sound.
+// window app calls openDeviceInBackground() once its first frame is up. Playback runs on real time, so
+// pausing the game (time scale 0) does not pause sound.
+#include <future>
 #include <memory>
 
 #include "engine/audio/audio_output.h"
@@ -17,6 +18,9 @@ class AudioSystem final : public Subsystem {
     Mixer& mixer() { return mixer_; }
     // Sends the mix to the sound device; keeps the silent output when none opens. True when audible.
     bool openDevice();
+    // The same on a worker thread (opening a device can take a tenth of a second); the silent output plays on
+    // until the first frame after the device is open. A device that does not open leaves the game silent.
+    void openDeviceInBackground();
     bool audible() const { return output_->audible(); }
 
     void setGlobalVolume(float volume) { mixer_.setGlobalVolume(volume); }
@@ -27,6 +31,7 @@ class AudioSystem final : public Subsystem {
   private:
     Mixer mixer_;  // declared first: the output, which may pull from it on another thread, goes first
     std::unique_ptr<AudioOutput> output_;
+    std::future<std::unique_ptr<AudioOutput>> opening_;  // last: a destroyed system first waits for it
 };
 
 // The current world's global volume, for game code.

@@ -135,5 +135,20 @@ TEST(Mixer, SoundDeviceDrainsVoicesInRealTime) {
     EXPECT_FALSE(audio.mixer().isPlaying(id));
 }
 
+TEST(Mixer, DeviceOpenedInBackgroundTakesOverAVoiceAlreadyPlaying) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TestWorld w;
+    AudioSystem& audio = w->subsystem<AudioSystem>();
+    Mixer::VoiceId id = audio.mixer().play(steady(30, 0.1f), 1, false);
+    audio.openDeviceInBackground();
+    audio.openDeviceInBackground();  // a second call while opening changes nothing
+    for (int i = 0; i < 200 && !audio.audible(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        w->frame(0.01f);
+    }
+    if (!audio.audible()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    EXPECT_TRUE(audio.mixer().isPlaying(id));
+}
+
 }  // namespace
 }  // namespace rexo
