@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
@@ -321,18 +323,40 @@ constexpr Recipe kRecipes[kSoundCount] = {
     {"time_up", timeUp},
 };
 
-std::array<AudioClipPtr, kSoundCount> makeAll() {
-    std::array<AudioClipPtr, kSoundCount> clips;
-    for (int i = 0; i < kSoundCount; ++i)
-        clips[i] = std::make_shared<const AudioClip>(AudioClip{kRecipes[i].name, kRecipes[i].make()});
-    return clips;
+// The sounds are made one after another on one worker thread (more would take the processors the boot and
+// the driver's raster threads need); a request waits for its own sound only.
+class Bank {
+  public:
+    Bank() {
+        for (int i = 0; i < kSoundCount; ++i) clips_[i] = made_[i].get_future().share();
+        worker_ = std::thread([this] {
+            for (int i = 0; i < kSoundCount; ++i)
+                made_[i].set_value(
+                    std::make_shared<const AudioClip>(AudioClip{kRecipes[i].name, kRecipes[i].make()}));
+        });
+    }
+    ~Bank() { worker_.join(); }
+    AudioClipPtr get(Sound sound) const { return clips_[static_cast<int>(sound)].get(); }
+
+  private:
+    std::array<std::promise<AudioClipPtr>, kSoundCount> made_;
+    std::array<std::shared_future<AudioClipPtr>, kSoundCount> clips_;
+    std::thread worker_;
+};
+
+const Bank& bank() {
+    static const Bank sounds;
+    return sounds;
 }
 
 }  // namespace
 
+void StartMakingSounds() {
+    bank();
+}
+
 AudioClipPtr soundClip(Sound sound) {
-    static const std::array<AudioClipPtr, kSoundCount> clips = makeAll();
-    return clips[static_cast<int>(sound)];
+    return bank().get(sound);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The game's synthesized sounds. All are made together on the first call (the app asks for one at start-up),
-// and then shared: every source that plays a sound plays the same samples.
+// The game's synthesized sounds. All are made in turn on a worker thread, started by StartMakingSounds() at
+// boot (or by the first request), and then shared: every source that plays a sound plays the same samples.
 #include "engine/audio/audio_clip.h"
 
 namespace game {
@@ -25,6 +25,8 @@ enum class Sound {
 
 inline constexpr int kSoundCount = static_cast<int>(Sound::TimeUp) + 1;
 
+void StartMakingSounds();
+// Waits until the sound is made.
 rexo::AudioClipPtr soundClip(Sound sound);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/art/Palette.h"
+#include "game/art/Sounds.h"
 #include "game/common/Layers.h"
 #include "game/scenes/BootParts.h"
 #include "game/scenes/LoadingParts.h"
@@ -39,6 +40,7 @@ rexo::GameObject& loadingScreen(rexo::Transform& parent, const char* caption, Te
 }  // namespace
 
 BootScene BuildBootScene(rexo::World& w) {
+    StartMakingSounds();  // the menu and the level take them; making them takes a tenth of a second
     BootScene b;
     backdrop(w, "BootCamera");
     rexo::GameObject& service = w.createObject("AdManager");
