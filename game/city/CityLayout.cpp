@@ -77,17 +77,12 @@ float CityPlanner::distanceToStart(Vec3 p) const {
 bool CityPlanner::isFree(Vec3 p, float radius) const {
     if (!out_.bounds.inset(2).contains(p)) return false;
     if (distanceToStart(p) < kStartClearance + radius) return false;
-    if (out_.insideBuilding(p, radius)) return false;
-    for (const Disc& d : taken_) {
-        float dx = d.p.x - p.x, dz = d.p.z - p.z, r = d.r + radius;
-        if (dx * dx + dz * dz < r * r) return false;
-    }
-    return true;
+    return !out_.insideBuilding(p, radius) && !taken_.overlaps(p, radius);
 }
 
 bool CityPlanner::reserve(Vec3 p, float radius) {
     if (!isFree(p, radius)) return false;
-    taken_.push_back({p, radius});
+    taken_.add(p, radius);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/math/mathf.h"
 #include "game/city/CityLayout.h"
+#include "game/city/DiscGrid.h"
 #include "game/city/LayoutRandom.h"
 
 namespace game {
@@ -98,11 +99,7 @@ class CityPlanner {
     LayoutRandom rng_;
     CityLayout out_;
     std::vector<Block> blocks_;
-    struct Disc {
-        rexo::Vec3 p;
-        float r;
-    };
-    std::vector<Disc> taken_;
+    DiscGrid taken_;
     float road_, pitch_, x0_, z0_, x1_, z1_;
 };
 
