@@ -10,7 +10,27 @@ uint64_t Transform::nextStamp_ = 1;
 void Transform::markDirty() {
     dirty_ = true;
     stamp_ = ++nextStamp_;
+    if (watched_) logMove();
     for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::watchMoves() {
+    watched_ = true;
+    logMove();
+}
+
+void Transform::logMove() {
+    if (logged_) return;
+    logged_ = true;
+    gameObject().world().moveLog().moved_.emplace_back(this);
+}
+
+std::vector<Ref<Transform>> MoveLog::take() {
+    std::vector<Ref<Transform>> moved;
+    moved.swap(moved_);
+    for (const Ref<Transform>& r : moved)
+        if (Transform* t = r.get()) t->logged_ = false;
+    return moved;
 }
 
 void Transform::refresh() const {

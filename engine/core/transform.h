@@ -69,10 +69,15 @@ class Transform final : public Component {
     uint64_t changeStamp() const { return stamp_; }
     // The newest stamp of any transform: unchanged while nothing anywhere moved.
     static uint64_t latestStamp() { return nextStamp_; }
+    // From now on a change of the world pose puts this transform on its world's move log (see move_log.h);
+    // it is logged at once, so that the watcher's next visit sees it.
+    void watchMoves();
 
   private:
     friend class GameObject;
+    friend class MoveLog;
     void markDirty();
+    void logMove();
     void refresh() const;
     void detach();
 
@@ -84,6 +89,7 @@ class Transform final : public Component {
     mutable Mat4 world_;
     mutable Quat worldRotation_;
     mutable bool dirty_ = true;
+    bool watched_ = false, logged_ = false;
     uint64_t stamp_ = 1;
     mutable uint64_t cachedStamp_ = 0;
     static uint64_t nextStamp_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/move_log.h"
 #include "engine/core/subsystem.h"
 #include "engine/time/clock.h"
 #include "engine/time/routine_scheduler.h"
@@ -77,6 +78,7 @@ class World {
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     TimedCalls& timedCalls() { return timedCalls_; }
+    MoveLog& moveLog() { return moveLog_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
     int currentSceneId() const { return sceneId_; }
@@ -146,6 +148,7 @@ class World {
     void forEachUpdater(Fn&& fn);
 
     Clock clock_;
+    MoveLog moveLog_;  // before the objects: a transform may log its last move while it is destroyed
     TimedCalls timedCalls_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;

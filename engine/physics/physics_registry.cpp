@@ -49,6 +49,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.id_ = nextColliderId_++;
     c.index_ = colliders_.size();
     colliders_.push_back(&c);
+    c.transform().watchMoves();
     attach(c);
 }
 
@@ -72,6 +73,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     b.physics_ = this;
     b.index_ = bodies_.size();
     bodies_.push_back(&b);
+    b.transform().watchMoves();
     b.body_ =
         std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(b.mass_, nullptr, nullptr));
     b.body_->setUserPointer(&b);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -24,8 +25,26 @@ bool turned(Quat a, Quat b) {
 
 void PhysicsWorld::syncTransforms() {
     if (layersVersion_ != layers_.version()) refilterAll();
-    for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
-    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
+    std::vector<Ref<Transform>> moved = world_.moveLog().take();
+    if (layerChanges_ != GameObject::layerChanges()) {
+        // Layers are read from the objects: after any change anywhere, look at everything once.
+        layerChanges_ = GameObject::layerChanges();
+        for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
+        for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
+        reshaped_.clear();
+        return;
+    }
+    for (const Ref<Transform>& r : moved)
+        if (Transform* t = r.get())
+            for (const auto& component : t->gameObject().components())
+                if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_ == this)
+                    syncCollider(*c);
+    for (const Ref<Transform>& r : moved)
+        if (Transform* t = r.get())
+            if (auto* b = t->gameObject().getComponent<Rigidbody>(); b && b->physics_ == this) syncBody(*b);
+    // Bodies whose colliders below them moved relative to them (syncBody clears the mark).
+    for (size_t i = 0; i < reshaped_.size(); ++i) syncBody(*reshaped_[i]);
+    reshaped_.clear();
 }
 
 void PhysicsWorld::syncCollider(Collider& c) {
@@ -51,8 +70,11 @@ void PhysicsWorld::syncCollider(Collider& c) {
     if (!b || &c.gameObject() == &b->gameObject()) return;
     Quat inverse = b->transform().rotation().inverse();
     Vec3 position = inverse * (t.transformPoint(c.center()) - b->transform().position());
-    if (moved(position, c.bodyPosition_) || turned(inverse * t.rotation(), c.bodyRotation_))
+    if (!b->shapeDirty_ &&
+        (moved(position, c.bodyPosition_) || turned(inverse * t.rotation(), c.bodyRotation_))) {
         b->shapeDirty_ = true;
+        reshaped_.push_back(b);
+    }
 }
 
 void PhysicsWorld::syncBody(Rigidbody& b) {

@@ -39,7 +39,8 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : layers_(world.subsystem<CollisionLayers>()),
+    : world_(world),
+      layers_(world.subsystem<CollisionLayers>()),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),

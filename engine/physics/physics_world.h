@@ -66,7 +66,8 @@ class PhysicsWorld : public Subsystem {
     bool checkSphere(Vec3 centre, float radius, LayerMask mask = kAllLayers,
                      QueryTriggers triggers = QueryTriggers::Ignore);
 
-    // Pushes moved transforms and changed layers or shapes to Bullet (done before each step and query).
+    // Pushes moved transforms and changed layers or shapes to Bullet (done before each step and query). Only
+    // the transforms on the world's move log are visited, unless a layer changed somewhere.
     void syncTransforms();
     // As syncTransforms, skipped when no transform or layer changed since the last query.
     void syncForQuery();
@@ -113,6 +114,7 @@ class PhysicsWorld : public Subsystem {
 
     static void onTick(btDynamicsWorld* world, float dt);
 
+    World& world_;
     CollisionLayers& layers_;
     Vec3 gravity_{0, -9.81f, 0};
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -126,6 +128,8 @@ class PhysicsWorld : public Subsystem {
     ContactTracker contacts_;
     uint64_t nextColliderId_ = 1;
     uint64_t layersVersion_ = 0;
+    uint64_t layerChanges_ = 0;         // GameObject::layerChanges() at the last synchronisation
+    std::vector<Rigidbody*> reshaped_;  // bodies marked shapeDirty_ by the synchronisation under way
     struct QueryMark {
         uint64_t stamp = 0, layers = 0, matrix = 0;
         bool operator==(const QueryMark&) const = default;

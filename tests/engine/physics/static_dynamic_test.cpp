@@ -78,5 +78,35 @@ TEST_F(StaticDynamicTest, ChildCollidersMoveWithTheParentBody) {
     EXPECT_NEAR(hit.point.y, 4.0f, 0.06f);
 }
 
+// Bullet hears only of the transforms that moved: moves through an ancestor without physics, a solid
+// collider moved under its body, and a collider destroyed after its move must all be handled.
+TEST_F(StaticDynamicTest, MovesReachBulletHoweverTheyHappen) {
+    GameObject& holder = w->createObject("holder");
+    GameObject& wall = box("wall", {0, 0, 10});
+    wall.transform().setParent(&holder.transform());
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, Vec3::forward(), 50, hit));
+    holder.transform().setPosition({0, 0, 10});
+    ASSERT_TRUE(physics().raycast({0, 0, 0}, Vec3::forward(), 50, hit));
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+
+    GameObject& cart = box("cart", {30, 0, 0}, {2, 1, 2});
+    GameObject& mast = box("mast", {}, {0.5f, 3, 0.5f});
+    mast.transform().setParent(&cart.transform(), false);
+    auto& rb = body(cart, 4);
+    rb.setKinematic(true);
+    steps(1);
+    mast.transform().setLocalPosition({0, 5, 0});
+    steps(1);
+    ASSERT_TRUE(physics().raycast({30, 20, 0}, Vec3::down(), 30, hit));
+    EXPECT_EQ(hit.gameObject, &mast);
+    EXPECT_NEAR(hit.point.y, 6.5f, 0.06f);
+
+    wall.transform().setPosition({0, 0, 5});
+    w->destroyImmediate(wall);
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, Vec3::forward(), 50, hit));
+    steps(1);
+}
+
 }  // namespace
 }  // namespace rexo::testing
