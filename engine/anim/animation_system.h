@@ -1,6 +1,7 @@
 #pragma once
 // Evaluates every active and enabled animation component of a world after Update, on scaled time, so that the
 // poses and animation events of a frame follow the parameters that behaviours set in that frame's Update.
+// Poses of models far from the main camera are written less often, and not at all out of its view.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ class AnimationComponent : public Component {
   protected:
     // Enlists the component with its world's animation system.
     void OnEnable() override;
-    // One evaluation of dt scaled seconds.
-    virtual void animate(float dt) = 0;
+    // One evaluation of dt scaled seconds; the pose goes to the bones only when writePose (see pose_view.h).
+    virtual void animate(float dt, bool writePose) = 0;
     // Calls each event's operation on the object; stops once a handler disables or destroys the component.
     void sendEvents(const std::vector<std::string>& events);
 
@@ -31,6 +32,7 @@ class AnimationSystem final : public Subsystem {
 
   private:
     std::vector<Ref<AnimationComponent>> components_;
+    uint32_t frame_ = 0;
 };
 
 }  // namespace rexo

@@ -111,13 +111,13 @@ void Animator::take(const Transition& t) {
         mixer_.crossFade(t.to, t.fade);
 }
 
-void Animator::animate(float dt) {
+void Animator::animate(float dt, bool writePose) {
     if (!controller_) return;
     if (const Transition* t = pickTransition()) take(*t);
     std::vector<std::string> events;
     Vec3 root{};
     mixer_.advance(dt * speed_, events, rootMotion_ ? &root : nullptr);
-    mixer_.apply(transform());
+    if (writePose) mixer_.apply(transform());
     if (root != Vec3{}) transform().translate(root, Space::Self);
     sendEvents(events);
 }

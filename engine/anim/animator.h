@@ -42,7 +42,7 @@ class Animator final : public AnimationComponent {
     float weight(std::string_view state) const;
 
   protected:
-    void animate(float dt) override;
+    void animate(float dt, bool writePose) override;
 
   private:
     struct Parameter {

@@ -50,10 +50,10 @@ void ClipPlayer::OnEnable() {
     if (!mixer_.leader() && !defaultState_.empty()) mixer_.play(defaultState_);
 }
 
-void ClipPlayer::animate(float dt) {
+void ClipPlayer::animate(float dt, bool writePose) {
     std::vector<std::string> events;
     mixer_.advance(dt, events, nullptr);
-    mixer_.apply(transform());
+    if (writePose) mixer_.apply(transform());
     sendEvents(events);
 }
 

@@ -37,7 +37,7 @@ class ClipPlayer final : public AnimationComponent {
 
   protected:
     void OnEnable() override;
-    void animate(float dt) override;
+    void animate(float dt, bool writePose) override;
 
   private:
     ClipMixer mixer_;
