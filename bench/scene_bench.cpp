@@ -140,7 +140,6 @@ class GameRun {
         world_ = &world;
         game::RegisterScenes(world);
         world.scenes().loadNow(0);
-        world.subsystem<rexo::AudioSystem>().openDevice();
         json out;
         out["boot_ms"] = boot();
         out["menu"] = stretch(args_.frames);
@@ -150,6 +149,7 @@ class GameRun {
                 return rexo::World::current().scenes().activeName() == game::MenuScript::MainGameScene;
             }))
             return {{"error", "the level did not open"}};
+        frame();  // the level's first drawn frame
         out["click_ms"] = msSince(click);
         out["mission"] = stretch(args_.frames);
         startBot();
@@ -180,12 +180,15 @@ class GameRun {
         return false;
     }
 
-    // To the first frame of the menu, with the configuration applied at once (no wait for it).
+    // To the first drawn frame of the menu, with the configuration applied at once (no wait for it). The
+    // sound device opens after the first frame, as the app does.
     double boot() {
         frame();
+        world_->subsystem<rexo::AudioSystem>().openDeviceInBackground();
         if (game::AdManager* ads = game::AdManager::instance.get(); ads && !ads->IsMenuLoaded)
             ads->startRoutine(ads->OpenMenuScene(0, true));
         frameUntil([] { return rexo::World::current().scenes().activeName() == "Menu"; });
+        frame();  // the switch happens at the end of a frame: this one draws the menu
         return msSince(kProcessStart);
     }
 

@@ -30,7 +30,7 @@ class SceneLoad {
 
 class SceneManager {
   public:
-    static constexpr int kLoadFrames = 6;  // frames a background load takes before the switch
+    static constexpr int kLoadFrames = 2;  // frames a background load takes before the switch
 
     explicit SceneManager(World& world) : world_(world) {}
 
