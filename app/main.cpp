@@ -26,6 +26,7 @@
 #include "engine/platform/quit.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/mesh.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
@@ -191,6 +192,8 @@ int run(const Options& opt) {
     if (!headless || !opt.screenshot.empty() || drawHeadless) window = openWindow(opt, headless);
     // A window that could not open leaves a run without drawing, which ends like a headless one.
     headless = !window || window->headless();
+    // The run keeps its one GL context: meshes need no CPU copy once they are on the GPU.
+    if (window) Mesh::dropCpuCopiesAfterUpload(true);
     installPlatformServices(headless);
     float frameTime = headlessFrameTime();
     if (headless) Random::seed(static_cast<uint32_t>(settings.getInt("headless.seed", 12345)));

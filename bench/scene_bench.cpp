@@ -28,6 +28,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
@@ -136,6 +137,7 @@ class GameRun {
         rexo::Prefs::SetInt(std::string(game::WelcomeGiftPage::ClaimedKey), 1);
         window_ = openWindow();
         if (!window_) return {{"error", "no GL context"}};
+        rexo::Mesh::dropCpuCopiesAfterUpload(true);  // as the app does
         rexo::World world;
         world_ = &world;
         game::RegisterScenes(world);

@@ -2,11 +2,18 @@
 
 #include <epoxy/gl.h>
 
+#include <atomic>
+
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh_box.h"
-#include "engine/render/mesh_weld.h"
 
 namespace rexo {
+namespace {
+
+std::atomic<bool> gDropCpuCopies{false};
+
+}  // namespace
+
 Mesh::Mesh(MeshData data) {
     setData(std::move(data));
 }
@@ -15,19 +22,29 @@ Mesh::~Mesh() {
     release();
 }
 
+void Mesh::dropCpuCopiesAfterUpload(bool on) {
+    gDropCpuCopies = on;
+}
+
 void Mesh::setData(MeshData data) {
     data_ = std::move(data);
     Vec3 lo, hi;
     data_.bounds(lo, hi);
     center_ = (lo + hi) * 0.5f;
     extents_ = (hi - lo) * 0.5f;
+    indexCount_ = static_cast<int>(data_.indices.size() / 3 * 3);  // as the welded index buffer will hold
+    welded_.reset();
     dirty_ = true;
     lowDetail_.reset();
     lowDetailMade_ = false;
 }
 
+void Mesh::weld() {
+    if (!welded_ && hasCpuCopy()) welded_ = std::make_unique<WeldedMesh>(weldForFlatShading(data_));
+}
+
 Mesh* Mesh::lowDetail() {
-    if (!lowDetailMade_) {
+    if (!lowDetailMade_ && hasCpuCopy()) {
         lowDetailMade_ = true;
         if (indexCount() / 3 >= kDetailedTriangles)
             if (MeshData box = boundsBox(data_); !box.indices.empty())
@@ -46,7 +63,13 @@ void Mesh::release() {
     context_ = 0;
 }
 
-void Mesh::upload() {
+bool Mesh::upload() {
+    weld();
+    if (!welded_) {
+        // Dropped after an upload to a context that is gone: nothing left to draw from.
+        release();
+        return false;
+    }
     if (!gl::alive(context_)) {
         context_ = gl::currentContext();
         glGenVertexArrays(1, &vao_);
@@ -65,7 +88,7 @@ void Mesh::upload() {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
                               (void*)offsetof(GpuVertex, color));
     }
-    WeldedMesh gpu = weldForFlatShading(data_);
+    const WeldedMesh& gpu = *welded_;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.vertices.size() * sizeof(GpuVertex)),
@@ -73,12 +96,21 @@ void Mesh::upload() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.indices.size() * sizeof(uint32_t)),
                  gpu.indices.data(), GL_STATIC_DRAW);
     vertexCount_ = static_cast<int>(gpu.vertices.size());
+    indexCount_ = static_cast<int>(gpu.indices.size());
+    welded_.reset();
     dirty_ = false;
+    if (gDropCpuCopies && !keepCpuCopy_) dropCpuCopy();
+    return true;
+}
+
+void Mesh::dropCpuCopy() {
+    lowDetail();  // the far box is made from the vertices
+    data_ = MeshData{};
 }
 
 bool Mesh::bind() {
-    if (data_.indices.empty() || gl::currentContext() == 0) return false;
-    if (dirty_ || !gl::alive(context_)) upload();
+    if (indexCount_ == 0 || gl::currentContext() == 0) return false;
+    if ((dirty_ || !gl::alive(context_)) && !upload()) return false;
     glBindVertexArray(vao_);
     return true;
 }

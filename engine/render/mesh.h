@@ -1,10 +1,16 @@
 #pragma once
 // A mesh for drawing: the CPU data (see mesh_kit.h) and, once drawn with a GL context, its vertex buffers.
 // Shared by every MeshRenderer that shows it (std::shared_ptr); renderers sharing a mesh are drawn instanced.
+//
+// Memory: the GPU takes welded vertices (see mesh_weld.h). weld() makes them ahead of the first draw (on the
+// thread that makes the mesh, before it is shared). Once uploaded, a mesh may drop its CPU data when the
+// process asked for it (dropCpuCopiesAfterUpload) and the mesh is not marked keepCpuCopy(): bounds, the
+// index count and the far box stay; data() is empty from then on and a new GL context draws nothing of it.
 #include <cstdint>
 #include <memory>
 
 #include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_weld.h"
 
 namespace rexo {
 
@@ -16,14 +22,24 @@ class Mesh {
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
+    // Runs with one GL context for good (the app's window): uploaded meshes then drop their CPU data.
+    static void dropCpuCopiesAfterUpload(bool on);
+    // This mesh's vertices are read again after its upload (merged into other meshes): keep them.
+    void keepCpuCopy() { keepCpuCopy_ = true; }
+    bool hasCpuCopy() const { return !data_.indices.empty(); }
+
     const MeshData& data() const { return data_; }
     // Replaces the geometry; the GPU copy is refreshed on the next draw.
     void setData(MeshData data);
     Vec3 boundsCenter() const { return center_; }
     Vec3 boundsExtents() const { return extents_; }
-    int indexCount() const { return static_cast<int>(data_.indices.size()); }
+    // Indices drawn: those of whole triangles, as many as the GPU's index buffer holds.
+    int indexCount() const { return indexCount_; }
     // Vertices on the GPU after welding (0 before the first draw).
     int gpuVertexCount() const { return vertexCount_; }
+
+    // Makes the welded vertices now instead of at the first draw; call before the mesh is shared.
+    void weld();
 
     // The box drawn in this mesh's place far away (see mesh_box.h), made on first use; null for meshes of
     // fewer than kDetailedTriangles, which gain nothing from it, and for those that do not fill their box.
@@ -37,13 +53,17 @@ class Mesh {
 
   private:
     void release();
-    void upload();
+    bool upload();
+    void dropCpuCopy();
     MeshData data_;
+    std::unique_ptr<WeldedMesh> welded_;  // made ahead of the upload, freed by it
     std::unique_ptr<Mesh> lowDetail_;
     bool lowDetailMade_ = false;
+    bool keepCpuCopy_ = false;
     Vec3 center_, extents_;
     unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint32_t context_ = 0;
+    int indexCount_ = 0;
     int vertexCount_ = 0;
     bool dirty_ = true;
 };

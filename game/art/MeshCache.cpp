@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/render/screen.h"
+
 namespace game::art {
 namespace {
 
@@ -27,7 +29,8 @@ class Cache {
             }
         }
         std::shared_ptr<rexo::Mesh> made =
-            rexo::Mesh::create(make());  // outside the lock: makers may recurse
+            rexo::Mesh::create(make());                 // outside the lock: makers may recurse
+        if (rexo::Screen::hasGraphics()) made->weld();  // here, on the maker's thread, not at the first draw
         std::lock_guard<std::mutex> guard(lock_);
         auto [it, added] = entries_.emplace(key, Entry{made, bytesOf(*made), 0});
         it->second.lastUse = ++clock_;

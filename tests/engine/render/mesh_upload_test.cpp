@@ -1,0 +1,51 @@
+// Meshes on the GPU: what stays of a mesh once its CPU copy is dropped after the upload.
+#include "engine/render/mesh.h"
+
+#include "gl_fixture.h"
+
+namespace rexo::testing {
+namespace {
+
+// A block with window boxes on its front: detailed, and it fills its bounds box (it has a far box).
+MeshData house() {
+    meshkit::Builder b;
+    b.add(meshkit::box({4, 4, 4}, Color::red()), {0, 0, 0});
+    for (int i = 0; i < 4; ++i) b.add(meshkit::box({0.6f, 0.6f, 0.1f}, Color::red()), {i - 1.5f, 0, 2.02f});
+    return b.build();
+}
+
+struct DropAfterUpload {
+    DropAfterUpload() { Mesh::dropCpuCopiesAfterUpload(true); }
+    ~DropAfterUpload() { Mesh::dropCpuCopiesAfterUpload(false); }
+};
+
+TEST_F(GlTest, UploadedMeshDropsItsCpuCopyAndStillDraws) {
+    DropAfterUpload drop;
+    std::shared_ptr<Mesh> mesh = Mesh::create(house());
+    std::shared_ptr<Mesh> kept = Mesh::create(house());
+    kept->keepCpuCopy();
+    const int indices = mesh->indexCount();
+    mesh->weld();  // ahead of the first draw, as the art kit does
+    Camera& cam = camera();
+    MeshRenderer& r = box({0, 0, 12}, Color::red());
+    r.setMesh(mesh);
+    box({30, 0, 12}, Color::red()).setMesh(kept);
+    render();
+    ASSERT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed);
+    EXPECT_FALSE(mesh->hasCpuCopy());
+    EXPECT_TRUE(mesh->data().positions.empty());
+    EXPECT_EQ(mesh->indexCount(), indices) << "the GPU's index buffer holds every triangle";
+    EXPECT_NE(mesh->lowDetail(), nullptr) << "the far box was made before the vertices went";
+    EXPECT_TRUE(kept->hasCpuCopy());
+    render();
+    EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed) << "drawn again from the GPU's copy";
+}
+
+TEST(Mesh, CountsOnlyWholeTriangles) {
+    MeshData d = meshkit::box(Vec3::one(), Color::white());
+    d.indices.push_back(0);  // a stray index: the GPU gets whole triangles only
+    EXPECT_EQ(Mesh::create(d)->indexCount(), 36);
+}
+
+}  // namespace
+}  // namespace rexo::testing
