@@ -14,6 +14,7 @@
 #include "game/art/Army.h"
 #include "game/art/Buildings.h"
 #include "game/art/MeshCache.h"
+#include "game/art/Parallel.h"
 #include "game/art/People.h"
 #include "game/art/Props.h"
 #include "game/art/Vehicles.h"
@@ -123,15 +124,26 @@ class CityBuild {
         }
     }
 
+    static Vec3 houseSize(const Building& h) {
+        bool turned = std::abs(std::remainder(h.yaw, 180.0f)) > 45;
+        return {turned ? h.footprint.depth() : h.footprint.width(), h.height,
+                turned ? h.footprint.width() : h.footprint.depth()};
+    }
+
     void houses() {
         GameObject& g = group(w_, "Houses", root_);
-        for (const Building& h : c_.buildings) {
-            bool turned = std::abs(std::remainder(h.yaw, 180.0f)) > 45;
-            Vec3 size{turned ? h.footprint.depth() : h.footprint.width(), h.height,
-                      turned ? h.footprint.width() : h.footprint.depth()};
+        // Their meshes are most of the making of a city: made on several threads first.
+        std::vector<std::shared_ptr<rexo::Mesh>> meshes(c_.buildings.size());
+        art::ForEachInParallel(meshes.size(), [&](size_t i) {
+            const Building& h = c_.buildings[i];
+            meshes[i] = art::HouseMesh(h.style, houseSize(h), h.variant);
+        });
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            const Building& h = c_.buildings[i];
+            Vec3 size = houseSize(h);
             GameObject& house = placed(w_, "House", g, h.footprint.center(), h.yaw, kLayerHouses);
             house.setTag(kTagHouse);
-            house.addComponent<rexo::MeshRenderer>(art::HouseMesh(h.style, size, h.variant));
+            house.addComponent<rexo::MeshRenderer>(meshes[i]);
             AddBox(house, size, {0, h.height * 0.5f, 0});
             parts_.houses.emplace_back(&house);
         }
