@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/screen.h"
+#include "game/art/Parallel.h"
 
 namespace game::art {
 namespace {
@@ -34,10 +35,10 @@ class Cache {
         std::lock_guard<std::mutex> guard(lock_);
         auto [it, added] = entries_.emplace(key, Entry{made, bytesOf(*made), 0});
         it->second.lastUse = ++clock_;
-        if (added) {
-            bytes_ += it->second.bytes;
-            trim();
-        }
+        if (added) bytes_ += it->second.bytes;
+        // A mesh drawn once holds GL buffers, which only the thread of the GL context may free: meshes made
+        // on helper threads leave the trimming to the next request of the main thread.
+        if (!OnHelperThread()) trim();
         return it->second.mesh;
     }
 

@@ -11,6 +11,14 @@ namespace game::art {
 
 inline constexpr unsigned kArtThreads = 4;
 
+namespace detail {
+inline thread_local bool tHelper = false;
+}
+// True on the helper threads of ForEachInParallel (they must not free GL resources).
+inline bool OnHelperThread() {
+    return detail::tHelper;
+}
+
 template <class Fn>
 void ForEachInParallel(size_t count, Fn&& fn) {
     std::atomic<size_t> next{0};
@@ -19,7 +27,11 @@ void ForEachInParallel(size_t count, Fn&& fn) {
     };
     unsigned helpers = std::min<unsigned>(kArtThreads, std::max(1u, std::thread::hardware_concurrency())) - 1;
     std::vector<std::jthread> threads;
-    for (unsigned t = 0; t < helpers && t + 1 < count; ++t) threads.emplace_back(work);
+    for (unsigned t = 0; t < helpers && t + 1 < count; ++t)
+        threads.emplace_back([&] {
+            detail::tHelper = true;
+            work();
+        });
     work();
 }
 
