@@ -6,18 +6,13 @@
 
 namespace rexo {
 
-bool Joystick::PointerMove = false;
-bool Joystick::Isdraging = false;
-int Joystick::stickFingerId = -1;
-int Joystick::lookFingerId = -1;
-int Joystick::heldSticks_ = 0;
-
 void Joystick::onPointerDown(const PointerEvent& e) {
     if (finger_ >= 0) return;
     finger_ = e.fingerId;
-    ++heldSticks_;
-    PointerMove = true;
-    if (movementStick) Isdraging = true, stickFingerId = e.fingerId;
+    Sticks& sticks = world().subsystem<Sticks>();
+    ++sticks.held;
+    sticks.PointerMove = true;
+    if (movementStick) sticks.Isdraging = true, sticks.stickFingerId = e.fingerId;
     moveTo(e.position);
 }
 
@@ -49,9 +44,10 @@ void Joystick::publish() {
 void Joystick::release() {
     if (finger_ < 0) return;
     finger_ = -1;
-    heldSticks_ = heldSticks_ > 0 ? heldSticks_ - 1 : 0;
-    PointerMove = heldSticks_ > 0;
-    if (movementStick) Isdraging = false, stickFingerId = -1;
+    Sticks& sticks = world().subsystem<Sticks>();
+    sticks.held = sticks.held > 0 ? sticks.held - 1 : 0;
+    sticks.PointerMove = sticks.held > 0;
+    if (movementStick) sticks.Isdraging = false, sticks.stickFingerId = -1;
     value_ = {};
     if (UiRect* k = knob.get()) k->setAnchoredPosition({});
     publish();

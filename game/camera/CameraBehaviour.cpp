@@ -27,13 +27,14 @@ void CameraBehaviour::FollowRig() {
 
 bool CameraBehaviour::LookMovement(Vec2& movement) const {
     const std::vector<Touch>& touches = Input::current().touches();
+    const rexo::Sticks& sticks = world().subsystem<rexo::Sticks>();
     if (touches.size() == 1) {
-        if (Joystick::Isdraging || touches[0].phase != TouchPhase::Moved) return false;
+        if (sticks.Isdraging || touches[0].phase != TouchPhase::Moved) return false;
         movement = touches[0].deltaPosition;
         return true;
     }
     for (const Touch& t : touches)
-        if (t.fingerId != Joystick::stickFingerId && t.phase == TouchPhase::Moved) {
+        if (t.fingerId != sticks.stickFingerId && t.phase == TouchPhase::Moved) {
             movement = t.deltaPosition;
             return true;
         }
@@ -42,13 +43,14 @@ bool CameraBehaviour::LookMovement(Vec2& movement) const {
 
 void CameraBehaviour::Update() {
     const Input& input = Input::current();
+    rexo::Sticks& sticks = world().subsystem<rexo::Sticks>();
     for (const Touch& t : input.touches()) {
         if (t.phase == TouchPhase::Began) {
             fingeridvalue = t.fingerId;
-            Joystick::lookFingerId = t.fingerId;
+            sticks.lookFingerId = t.fingerId;
             FollowRig();
         } else if (t.phase == TouchPhase::Ended && t.fingerId == fingeridvalue) {
-            Joystick::lookFingerId = -1;
+            sticks.lookFingerId = -1;
         }
     }
     Vec2 movement;

@@ -12,7 +12,7 @@ namespace game {
 
 void FirstPersonCamera::Update() {
     const rexo::Input& input = rexo::Input::current();
-    if (rexo::Joystick::PointerMove) {
+    if (world().subsystem<rexo::Sticks>().PointerMove) {
         const float f = LevelLink::Zoomed() ? ZoomedTurn : NormalTurn;
         for (const rexo::Touch& t : input.touches()) {
             rotationX += TurnPerPixel * t.deltaPosition.x;

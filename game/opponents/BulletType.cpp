@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/joystick.h"
 #include "game/level/Dino_Obj.h"
 #include "game/opponents/BulletGenrator.h"
@@ -14,12 +15,12 @@ rexo::Ref<BulletType> BulletType::mee;
 void BulletType::StartShooting() {
     CanShoot = true;
     startRoutine(Shootwithloop());
-    rexo::Joystick::Isdraging = true;
+    world().subsystem<rexo::Sticks>().Isdraging = true;
 }
 
 void BulletType::StopShooting() {
     CanShoot = false;
-    rexo::Joystick::Isdraging = false;
+    world().subsystem<rexo::Sticks>().Isdraging = false;
 }
 
 rexo::Routine BulletType::Shootwithloop() {

@@ -17,6 +17,7 @@ class ControlsTest : public ::testing::Test, public testing::UiFixture {
         if (!stick_) stick_ = &ui::joystick(*root, "Stick", Place::at({0, 0}, {100, 100}, {200, 200}));
         return *stick_;
     }
+    Sticks& sticks() { return w->subsystem<Sticks>(); }
     Joystick* stick_ = nullptr;
 };
 
@@ -51,20 +52,22 @@ TEST_F(ControlsTest, StickAxesFollowTheDragAndClamp) {
 TEST_F(ControlsTest, StickFlagsForTheLookRigs) {
     stick();
     w.step();
-    EXPECT_FALSE(Joystick::PointerMove);
+    EXPECT_FALSE(sticks().PointerMove);
     down({900, 400}, 1);  // the look finger first, then the stick finger
     down({210, 200}, 2);
     w.step();
-    EXPECT_TRUE(Joystick::PointerMove);
-    EXPECT_TRUE(Joystick::Isdraging);
-    EXPECT_EQ(Joystick::stickFingerId, 1);
+    EXPECT_TRUE(sticks().PointerMove);
+    EXPECT_TRUE(sticks().Isdraging);
+    EXPECT_EQ(sticks().stickFingerId, 1);
+    testing::TestWorld other;
+    EXPECT_FALSE(other->subsystem<Sticks>().Isdraging) << "the flags are this world's";
     EXPECT_TRUE(input().isPointerOverInterface(1));
     EXPECT_FALSE(input().isPointerOverInterface(0));
     up({210, 200}, 2);
     w.step();
-    EXPECT_FALSE(Joystick::PointerMove);
-    EXPECT_FALSE(Joystick::Isdraging);
-    EXPECT_EQ(Joystick::stickFingerId, -1);
+    EXPECT_FALSE(sticks().PointerMove);
+    EXPECT_FALSE(sticks().Isdraging);
+    EXPECT_EQ(sticks().stickFingerId, -1);
 }
 
 TEST_F(ControlsTest, CameraStickFeedsTheCameraAxesOnly) {
@@ -74,13 +77,13 @@ TEST_F(ControlsTest, CameraStickFeedsTheCameraAxesOnly) {
     w.step();
     down({1280 - 200, 200 + 55});
     w.step();
-    EXPECT_FALSE(Joystick::Isdraging);
-    EXPECT_TRUE(Joystick::PointerMove);
+    EXPECT_FALSE(sticks().Isdraging);
+    EXPECT_TRUE(sticks().PointerMove);
     for (const char* a : {"Vertical2", "Camera Y", "CameraY"}) EXPECT_FLOAT_EQ(input().axis(a), 1) << a;
     EXPECT_FLOAT_EQ(input().axis("Vertical"), 0);
     cam.gameObject().setActive(false);  // hiding a held stick releases it
     EXPECT_FLOAT_EQ(input().axis("CameraY"), 0);
-    EXPECT_FALSE(Joystick::PointerMove);
+    EXPECT_FALSE(sticks().PointerMove);
 }
 
 TEST_F(ControlsTest, ControlButtonHoldsItsVirtualButton) {

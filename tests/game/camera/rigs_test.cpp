@@ -44,14 +44,11 @@ struct Rigs {
         game::LevelLink::camPositions = [this] { return places; };
         game::LevelLink::zoomed = [this] { return zoomed; };
         game::LevelLink::dragBegin = [this] { return dragBegin; };
-        Joystick::PointerMove = Joystick::Isdraging = false;
-        Joystick::stickFingerId = Joystick::lookFingerId = -1;
     }
     ~Rigs() {
         game::LevelLink::dinoController = nullptr;
         game::LevelLink::cannons = game::LevelLink::camPositions = nullptr;
         game::LevelLink::zoomed = game::LevelLink::dragBegin = nullptr;
-        Joystick::PointerMove = Joystick::Isdraging = false;
     }
     // A pointer (a finger, or the mouse's held left button) pressed, moved in steps and released.
     void drag(int64_t source, Vec2 from, Vec2 to, int steps = 4) {
@@ -97,7 +94,7 @@ TEST(FirstPersonCamera, TurnsOnlyWhileAStickIsHeldAndKeepsThePitchWithinItsRange
     r.drag(2, {600, 300}, {700, 300});
     EXPECT_EQ(r.dino.transform().eulerAngles().y, 0);  // no stick held
 
-    Joystick::PointerMove = true;
+    r.w->subsystem<rexo::Sticks>().PointerMove = true;
     r.drag(3, {600, 300}, {650, 1300});  // far up: the cannons stop at -7
     EXPECT_FLOAT_EQ(look.rotationY, game::FirstPersonCamera::MinPitch);
     EXPECT_NEAR(r.pitch(0), -7, 1e-3f);
@@ -112,7 +109,7 @@ TEST(CameraBehaviour, OneFingerOnTheDraggedStickDoesNothing) {
     Rigs r;
     auto& look = r.w.make("look").addComponent<game::CameraBehaviour>();
     look.controller = &r.dino.addComponent<game::Controller>();
-    Joystick::Isdraging = true;
+    r.w->subsystem<rexo::Sticks>().Isdraging = true;
     r.drag(1, {200, 200}, {400, 260});
     EXPECT_EQ(look.y, 0);
     EXPECT_EQ(r.dino.transform().eulerAngles().y, 0);
