@@ -91,16 +91,23 @@ rexo::ControllerPtr PersonAnimator() {
         Limbs l = HumanLimbs();
         Stride w = walk();
         w.length = 0.8f, w.legSwing = 30, w.armSwing = 25;
+        Stride r = run();
+        r.length = 0.5f, r.legSwing = 45, r.armSwing = 40, r.lean = 12;
         auto ctrl = std::make_shared<rexo::AnimatorController>();
         ctrl->states = {{"Walk", share(biped(l, w))},
+                        {"Run", share(biped(l, r))},
                         {"Stand", share(idle(l))},
                         {"Die", share(deathFall(l, 0.9f, 1.0f, {0, 0, -0.6f}))}};
-        // "Still" is set while the body does not move, so that the walk cycle never plays in place.
+        // "Still" is set while the body does not move, so that the walk cycle never plays in place; "Pace"
+        // is its speed, which turns the walk into a run.
         ctrl->transitions = {
             {.to = "Die", .when = {rexo::trigger("DieAnim")}, .fade = 0.1f},
             {.to = "Walk", .when = {rexo::trigger("CurrentAnimationtrig")}, .fade = 0.1f},
             {.from = "Walk", .to = "Stand", .when = {rexo::isTrue("Still")}, .fade = 0.25f},
-            {.from = "Stand", .to = "Walk", .when = {rexo::isFalse("Still")}, .fade = 0.15f}};
+            {.from = "Run", .to = "Stand", .when = {rexo::isTrue("Still")}, .fade = 0.25f},
+            {.from = "Stand", .to = "Walk", .when = {rexo::isFalse("Still")}, .fade = 0.15f},
+            {.from = "Walk", .to = "Run", .when = {rexo::greater("Pace", 3.2f)}, .fade = 0.2f},
+            {.from = "Run", .to = "Walk", .when = {rexo::less("Pace", 2.6f)}, .fade = 0.2f}};
         return ctrl;
     }();
     return c;

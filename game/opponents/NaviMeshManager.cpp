@@ -9,9 +9,6 @@
 namespace game {
 namespace {
 
-// Sidewalks and parks (areas 1 and 3).
-constexpr rexo::NavAreaMask kPeopleAreas = 10;
-
 rexo::Vec3 InsideUnitSphere() {
     for (;;) {
         rexo::Vec3 p{rexo::Random::range(-1.0f, 1.0f), rexo::Random::range(-1.0f, 1.0f),

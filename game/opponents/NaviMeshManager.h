@@ -14,6 +14,9 @@ class NavMeshAgent;
 
 namespace game {
 
+// Where people walk: sidewalks and parks (navigation areas 1 and 3).
+inline constexpr unsigned kPeopleAreas = 10;
+
 class NaviMeshManager : public rexo::Behaviour {
   public:
     static constexpr float kFirstChange = 1, kChangeEvery = 10;

@@ -174,6 +174,7 @@ void AddCityLife(CityParts& city) {
             person.object->addComponent<PeopleRunning>();
         } else {
             person.object->addComponent<NaviMeshManager>();
+            person.object->addComponent<PeopleFlee>();
         }
     }
     for (const CitySpawner& spawner : city.spawners)

@@ -2,7 +2,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/navigation.h"
 #include "engine/time/time.h"
+#include "game/opponents/LevelState.h"
+#include "game/opponents/NaviMeshManager.h"
 
 namespace game {
 
@@ -57,9 +62,40 @@ void WalkGait::Start() {
 void WalkGait::LateUpdate() {
     const rexo::Vec3 at = transform().position();
     const float dt = rexo::Time::deltaTime();
-    const bool moving = dt > 0 && rexo::Vec3::distance(at, last_) > kMovingSpeed * dt;
+    if (dt <= 0) return;
+    const float pace = rexo::Vec3::distance(at, last_) / dt;
     last_ = at;
-    if (auto* animator = getComponent<rexo::Animator>()) animator->setBool("Still", !moving);
+    if (auto* animator = getComponent<rexo::Animator>()) {
+        animator->setBool("Still", pace <= kMovingSpeed);
+        animator->setFloat("Pace", pace);
+    }
+}
+
+void PeopleFlee::Start() {
+    if (auto* agent = getComponent<rexo::NavMeshAgent>()) walkSpeed_ = agent->speed;
+    invokeRepeating("look", kLookEvery, kLookEvery, [this] { look(); });
+}
+
+void PeopleFlee::look() {
+    auto* agent = getComponent<rexo::NavMeshAgent>();
+    if (!agent || !agent->isActiveAndEnabled()) return;
+    const rexo::GameObject* dino = SelectedDino();
+    if (!dino) return;
+    const rexo::Vec3 at = transform().position();
+    rexo::Vec3 away = at - dino->transform().position();
+    away.y = 0;
+    const float distance = away.length();
+    if (distance > kSafe || (!fleeing && distance > kScare)) {
+        if (fleeing) agent->speed = walkSpeed_;
+        fleeing = false;
+        return;
+    }
+    fleeing = true;
+    agent->speed = kRunSpeed;
+    const rexo::Vec3 to = at + (distance > 0.01f ? away / distance : transform().forward()) * kRunTo;
+    rexo::NavHit hit;
+    if (world().subsystem<rexo::Navigation>().samplePosition(to, kRunTo, kPeopleAreas, hit))
+        agent->setDestination(hit.position);
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ class generatepeople : public rexo::Behaviour {
 };
 
 // Lets a person's walk cycle play only while the body moves: the animator's "Still" is set while it moves
-// slower than a slow stroll.
+// slower than a slow stroll, and "Pace" is its speed, which picks walking or running.
 class WalkGait : public rexo::Behaviour {
   public:
     static constexpr float kMovingSpeed = 0.3f;  // units per second
@@ -53,6 +53,24 @@ class WalkGait : public rexo::Behaviour {
 
   private:
     rexo::Vec3 last_{};
+};
+
+// A wandering person runs from the dinosaur: within kScare units it gets a point kRunTo units further away
+// on the sidewalks and in the parks, at running speed, and looks again every second; beyond kSafe it walks
+// on at its own speed and its wandering takes over again.
+class PeopleFlee : public rexo::Behaviour {
+  public:
+    static constexpr float kScare = 40, kSafe = 60, kRunTo = 25, kRunSpeed = 5;
+    static constexpr float kLookEvery = 1;
+
+    bool fleeing = false;
+
+  protected:
+    void Start() override;
+
+  private:
+    void look();
+    float walkSpeed_ = 0;
 };
 
 }  // namespace game

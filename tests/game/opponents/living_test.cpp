@@ -243,5 +243,32 @@ TEST_F(LivingTest, WanderersPickAMeshPointNearbyOrAWayPointEveryTenSeconds) {
     EXPECT_GT(rexo::Vec3::distance(car.transform().position(), start), 5.0f);
 }
 
+TEST_F(LivingTest, AWanderingPersonRunsFromTheNearDinosaurAndWalksOnOnceSafe) {
+    GameObject& person = w.make("Person");
+    person.addComponent<rexo::Animator>().setController(game::art::PersonAnimator());
+    auto& agent = person.addComponent<rexo::NavMeshAgent>();
+    agent.speed = 1.6f;
+    agent.acceleration = 20;
+    person.addComponent<game::WalkGait>();
+    auto& flee = person.addComponent<game::PeopleFlee>();
+    placeDino({0, 0, -30});
+    w.runFor(2.5f);
+    EXPECT_TRUE(flee.fleeing);
+    EXPECT_FLOAT_EQ(agent.speed, game::PeopleFlee::kRunSpeed);
+    EXPECT_GT(person.transform().position().z, 3);  // away from the dinosaur
+    EXPECT_TRUE(person.getComponent<rexo::Animator>()->isInState("Run"));
+
+    placeDino({0, 0, -200});
+    w.runFor(1.1f);
+    EXPECT_FALSE(flee.fleeing);
+    EXPECT_FLOAT_EQ(agent.speed, 1.6f);
+
+    // A person stopped by the dinosaur's hit (agent off) stays where it is.
+    agent.setEnabled(false);
+    placeDino(person.transform().position() - Vec3{0, 0, 10});
+    w.runFor(1.1f);
+    EXPECT_FALSE(flee.fleeing);
+}
+
 }  // namespace
 }  // namespace army
