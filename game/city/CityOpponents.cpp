@@ -99,7 +99,7 @@ void CityPlanner::addOpponents() {
               [&](OpponentPlacement& o) { o.variant = (level_.number * 3 + k * 5) % 15; });
     for (int k = 0; k < n.jeeps; ++k) place({OpponentKind::Jeep, 2.6f, 70}, onLane, plain);
     for (int k = 0; k < n.gunTowers; ++k)
-        place({OpponentKind::GunTower, 2.0f, 70}, atCorner,
+        place({OpponentKind::GunTower, 2.0f, 90}, atCorner,  // out of reach of the start: towers fire at once
               [](OpponentPlacement& o) { o.fixedPosition = true; });
     for (int k = 0; k < n.turrets; ++k)
         place({OpponentKind::Turret, 2.0f, 50}, atCorner, [&](OpponentPlacement& o) {
