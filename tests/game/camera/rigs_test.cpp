@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
 #include "game/camera/Cam.h"
 #include "game/camera/CamScript.h"
 #include "game/camera/CameraBehaviour.h"
@@ -14,6 +16,7 @@
 #include "game/camera/MyFirstPersonCamera.h"
 #include "game/camera/SmoothMouseLook.h"
 #include "game/camera/SwipeHandler.h"
+#include "game/camera/TouchTest.h"
 #include "support/test_world.h"
 
 using rexo::GameObject;
@@ -263,4 +266,28 @@ TEST(FlyCamera, F9FliesFromWhereTheCameraIsWithTheGameStillAndPutsItBack) {
     EXPECT_EQ(rexo::Time::timeScale(), 1);
     EXPECT_EQ(cam.transform().parent(), &r.dino.transform());
     EXPECT_EQ(cam.transform().localPosition(), Vec3(0, 5, -10));
+}
+
+TEST(InspectionHelpers, TheMarkerGoesToTheTouchedPointAndADragOnAnObjectTurnsIt) {
+    Rigs r;
+    GameObject& eye = r.w.make("eye");
+    eye.setTag("MainCamera");
+    eye.addComponent<rexo::Camera>();
+    GameObject& crate = r.w.make("crate");
+    crate.transform().setPosition({0, 0, 10});
+    crate.addComponent<rexo::BoxCollider>();
+    auto& said = r.w.make("text").addComponent<rexo::Text>();
+    GameObject& marker = r.w.make("marker");
+    auto& touch = r.w.make("touch").addComponent<game::TouchTest>();
+    touch.Marker = &marker;
+    touch.DebugText = &said;
+    auto& spin = crate.addComponent<game::MouseDragFun>();
+    r.input.post(InputEvent::pointer(T::PointerDown, 1, {640, 360}));
+    r.w.step();
+    EXPECT_NEAR(marker.transform().position().z, 9.5f, 0.01f);
+    EXPECT_NE(said.text.find("marker at"), std::string::npos);
+    r.input.post(InputEvent::pointer(T::PointerMove, 1, {600, 360}));
+    r.w.step();
+    EXPECT_EQ(spin.DragCount, 1);
+    EXPECT_NEAR(crate.transform().eulerAngles().y, 40 * game::MouseDragFun::DegreesPerPixel, 1e-3f);
 }
