@@ -26,6 +26,7 @@
 #include "game/SceneRegistry.h"
 #include "game/bot/MissionBot.h"
 #include "game/bot/RampageBot.h"
+#include "game/level/Dino_Obj.h"
 #include "game/level/GamePlayScript.h"
 #include "game/menu/DirectLevelStart.h"
 #include "game/menu/MenuScript.h"
@@ -69,8 +70,9 @@ class Level15 {
 
     bool ready() const { return window_ && game::GamePlayScript::mee; }
 
-    // Seconds of wall clock for n frames.
+    // Seconds of wall clock for n frames. The dinosaur is kept alive, so that every stretch is play.
     double frames(int n) {
+        if (game::Dino_Obj* body = game::Dino_Obj::mee.get()) body->DinoHealth = body->DinoMainHealth;
         const auto start = Clock::now();
         for (int i = 0; i < n; ++i) frame();
         return std::chrono::duration<double>(Clock::now() - start).count();
