@@ -6,6 +6,7 @@
 
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh_box.h"
+#include "engine/render/mesh_detail.h"
 
 namespace rexo {
 namespace {
@@ -35,22 +36,24 @@ void Mesh::setData(MeshData data) {
     indexCount_ = static_cast<int>(data_.indices.size() / 3 * 3);  // as the welded index buffer will hold
     welded_.reset();
     dirty_ = true;
-    lowDetail_.reset();
-    lowDetailMade_ = false;
+    for (auto& s : standIns_) s.reset();
+    standInsMade_ = {};
 }
 
 void Mesh::weld() {
     if (!welded_ && hasCpuCopy()) welded_ = std::make_unique<WeldedMesh>(weldForFlatShading(data_));
 }
 
-Mesh* Mesh::lowDetail() {
-    if (!lowDetailMade_ && hasCpuCopy()) {
-        lowDetailMade_ = true;
+Mesh* Mesh::standIn(Detail detail) {
+    const auto i = static_cast<size_t>(detail);
+    if (!standInsMade_[i] && hasCpuCopy()) {
+        standInsMade_[i] = true;
         if (indexCount() / 3 >= kDetailedTriangles)
-            if (MeshData box = boundsBox(data_); !box.indices.empty())
-                lowDetail_ = std::make_unique<Mesh>(std::move(box));
+            if (MeshData d = detail == Detail::Box ? boundsBox(data_) : withoutThinParts(data_);
+                !d.indices.empty())
+                standIns_[i] = std::make_unique<Mesh>(std::move(d));
     }
-    return lowDetail_.get();
+    return standIns_[i].get();
 }
 
 void Mesh::release() {
@@ -104,7 +107,8 @@ bool Mesh::upload() {
 }
 
 void Mesh::dropCpuCopy() {
-    lowDetail();  // the far box is made from the vertices
+    // The stand-ins are made from the vertices.
+    for (Detail d : {Detail::Coarse, Detail::Box}) standIn(d);
     data_ = MeshData{};
 }
 

@@ -5,7 +5,9 @@
 // Memory: the GPU takes welded vertices (see mesh_weld.h). weld() makes them ahead of the first draw (on the
 // thread that makes the mesh, before it is shared). Once uploaded, a mesh may drop its CPU data when the
 // process asked for it (dropCpuCopiesAfterUpload) and the mesh is not marked keepCpuCopy(): bounds, the
-// index count and the far box stay; data() is empty from then on and a new GL context draws nothing of it.
+// index count and the far stand-ins stay; data() is empty from then on and a new GL context draws nothing
+// of it.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -41,10 +43,12 @@ class Mesh {
     // Makes the welded vertices now instead of at the first draw; call before the mesh is shared.
     void weld();
 
-    // The box drawn in this mesh's place far away (see mesh_box.h), made on first use; null for meshes of
-    // fewer than kDetailedTriangles, which gain nothing from it, and for those that do not fill their box.
+    // Stand-ins drawn in this mesh's place from afar, made on first use: Coarse leaves out the thin parts
+    // (mesh_detail.h), Box is the box over the bounds (mesh_box.h). Null for meshes of fewer than
+    // kDetailedTriangles, which gain nothing from them, and where a stand-in would look wrong.
     static constexpr int kDetailedTriangles = 36;
-    Mesh* lowDetail();
+    enum class Detail { Coarse, Box };
+    Mesh* standIn(Detail detail);
 
     // Binds the vertex array (uploading first when needed). False without geometry or GL.
     bool bind();
@@ -57,8 +61,8 @@ class Mesh {
     void dropCpuCopy();
     MeshData data_;
     std::unique_ptr<WeldedMesh> welded_;  // made ahead of the upload, freed by it
-    std::unique_ptr<Mesh> lowDetail_;
-    bool lowDetailMade_ = false;
+    std::array<std::unique_ptr<Mesh>, 2> standIns_;
+    std::array<bool, 2> standInsMade_{};
     bool keepCpuCopy_ = false;
     Vec3 center_, extents_;
     unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

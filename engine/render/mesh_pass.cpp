@@ -2,11 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/mesh_detail.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/render/shaders.h"
@@ -18,6 +20,20 @@ size_t MeshPass::KeyHash::operator()(const Key& k) const {
     h ^= std::hash<const void*>()(k.material) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h ^ static_cast<size_t>(k.mirrored);
 }
+
+namespace {
+
+// What to draw of a mesh that appears `pixels` across: its box, itself without its thin parts, or all of it.
+Mesh* detailFor(Mesh& mesh, float pixels) {
+    if (pixels < Quality::boxPixels())
+        if (Mesh* box = mesh.standIn(Mesh::Detail::Box)) return box;
+    float thinPart = kThinPart * pixels / (2 * std::max(mesh.boundsExtents().length(), 1e-6f));
+    if (thinPart < Quality::thinPartPixels())
+        if (Mesh* coarse = mesh.standIn(Mesh::Detail::Coarse)) return coarse;
+    return &mesh;
+}
+
+}  // namespace
 
 MeshPass::MeshPass()
     : program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment), context_(gl::currentContext()) {
@@ -32,7 +48,7 @@ void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, const Camera
     index_.clear();
     for (size_t i = 0; i < used_; ++i) batches_[i].instances.clear();
     used_ = 0;
-    const float smallest = Quality::smallestPixels(), box = Quality::boxPixels();
+    const float smallest = Quality::smallestPixels();
     for (MeshRenderer* r : renderers) {
         Mesh* mesh = r->mesh().get();
         if (!mesh || mesh->indexCount() == 0) continue;
@@ -41,8 +57,7 @@ void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, const Camera
         if (!view.sees(r->gameObject().layer(), center, radius)) continue;
         float pixels = view.pixelSize(center, radius);
         if (pixels < smallest) continue;
-        if (pixels < box)
-            if (Mesh* far = mesh->lowDetail()) mesh = far;
+        mesh = detailFor(*mesh, pixels);
         const Material* material = r->material().get();
         Key key{mesh, material, r->mirrored()};
         auto [it, added] = index_.try_emplace(key, used_);

@@ -10,9 +10,9 @@ namespace {
 struct Level {
     int msaaSamples;
     bool blobShadows;
-    float smallestPixels, boxPixels;
+    float smallestPixels, boxPixels, thinPartPixels;
 };
-constexpr Level kTable[Quality::kLevels] = {{0, false, 2.0f, 40.0f}, {4, true, 0.75f, 16.0f}};
+constexpr Level kTable[Quality::kLevels] = {{0, false, 2.0f, 40.0f, 1.0f}, {4, true, 0.75f, 16.0f, 0.5f}};
 
 struct State {
     int level;
@@ -50,6 +50,9 @@ float Quality::smallestPixels() {
 }
 float Quality::boxPixels() {
     return kTable[state().level].boxPixels;
+}
+float Quality::thinPartPixels() {
+    return kTable[state().level].thinPartPixels;
 }
 
 }  // namespace rexo

@@ -1,7 +1,8 @@
 #pragma once
 // Graphics quality levels. Level 0: no anti-aliasing, no blob shadows, coarser detail (small things are left
-// out sooner and detailed meshes turn into boxes nearer). Level 1: 4x multisampling, blob shadows and finer
-// detail. The start level is the setting "render.quality" (default 1); the menu picks one by the device.
+// out sooner, and detailed meshes lose their thin parts and turn into boxes nearer). Level 1: 4x
+// multisampling, blob shadows and finer detail. The start level is the setting "render.quality" (default 1);
+// the menu picks one by the device.
 namespace rexo {
 
 class Quality {
@@ -16,8 +17,11 @@ class Quality {
     static bool blobShadows();
     // A mesh whose bounds project smaller than this many pixels across is not drawn.
     static float smallestPixels();
-    // A detailed mesh smaller than this on screen draws as its box (Mesh::lowDetail).
+    // A detailed mesh smaller than this on screen draws as its box (Mesh::Detail::Box).
     static float boxPixels();
+    // A detailed mesh whose thin parts would be thinner than this on screen draws without them
+    // (Mesh::Detail::Coarse).
+    static float thinPartPixels();
 };
 
 }  // namespace rexo

@@ -35,7 +35,7 @@ TEST_F(GlTest, UploadedMeshDropsItsCpuCopyAndStillDraws) {
     EXPECT_FALSE(mesh->hasCpuCopy());
     EXPECT_TRUE(mesh->data().positions.empty());
     EXPECT_EQ(mesh->indexCount(), indices) << "the GPU's index buffer holds every triangle";
-    EXPECT_NE(mesh->lowDetail(), nullptr) << "the far box was made before the vertices went";
+    EXPECT_NE(mesh->standIn(Mesh::Detail::Box), nullptr) << "the far box was made before the vertices went";
     EXPECT_TRUE(kept->hasCpuCopy());
     render();
     EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed) << "drawn again from the GPU's copy";

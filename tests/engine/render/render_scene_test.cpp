@@ -212,13 +212,42 @@ TEST_F(GlTest, DetailedMeshesTurnIntoTheirBoxFarAwayAndSpecksAreLeftOut) {
         w->destroyImmediate(cam.gameObject());
         w->destroyImmediate(r.gameObject());
     }
-    EXPECT_EQ(Mesh::create(meshkit::box(Vec3::one(), Color::white()))->lowDetail(), nullptr)
+    EXPECT_EQ(Mesh::create(meshkit::box(Vec3::one(), Color::white()))->standIn(Mesh::Detail::Box), nullptr)
         << "a box is its own far stand-in";
     MeshData post = meshkit::Builder()
                         .add(meshkit::cylinder(0.1f, 4, Color::white(), 12), {0, 2, 0})
                         .add(meshkit::cylinder(0.1f, 2, Color::white(), 12), {1, 4, 0}, Quat::euler(0, 0, 90))
                         .build();
-    EXPECT_EQ(Mesh::create(post)->lowDetail(), nullptr) << "a lamp post's arm spans an empty box";
+    EXPECT_EQ(Mesh::create(post)->standIn(Mesh::Detail::Box), nullptr)
+        << "a lamp post's arm spans an empty box";
+}
+
+TEST_F(GlTest, AHouseLosesItsThinPartsAtAMiddleDistanceAndIsABoxFarAway) {
+    Quality::setLevel(1);
+    // About 1800 / distance pixels across in this view: its thin parts under half a pixel beyond about 52,
+    // the whole under 16 pixels beyond about 111.
+    meshkit::Builder b;
+    b.add(meshkit::box({12, 9, 8}, Color::white()), {0, 4.5f, 0});
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 4; ++k)
+            b.add(meshkit::box({1.2f, 1.4f, 0.1f}, Color::blue()),
+                  {-4.5f + 3.0f * k, 1.8f + row * 3.0f, 4.03f});
+    auto house = Mesh::create(b.build());
+    const int full = house->indexCount() / 3, coarse = 12 + 12 * 4;
+    struct Case {
+        float distance;
+        int triangles;
+    };
+    for (Case c : {Case{30, full}, Case{80, coarse}, Case{400, 12}}) {
+        Camera& cam = camera();
+        cam.setClipPlanes(0.3f, 1000);
+        auto& r = w.make("house").addComponent<MeshRenderer>(house, Material::create(Color::red(), true));
+        r.transform().setPosition({0, -4.5f, c.distance});
+        render();
+        EXPECT_EQ(renderer().stats().triangles, c.triangles) << "at " << c.distance;
+        w->destroyImmediate(cam.gameObject());
+        w->destroyImmediate(r.gameObject());
+    }
 }
 
 TEST_F(GlTest, FogTakesDistantObjectsToTheFogColour) {
