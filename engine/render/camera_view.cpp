@@ -70,6 +70,10 @@ bool CameraView::sees(int layer, Vec3 center, float radius) const {
     if (layer < 0 || layer >= Camera::kLayers || !drawsLayer(layer)) return false;
     float limit = cullDistance[layer];
     if (limit > 0 && (center - position).sqrLength() > limit * limit) return false;
+    return seesSphere(center, radius);
+}
+
+bool CameraView::seesSphere(Vec3 center, float radius) const {
     for (const Plane& p : planes_)
         if (Vec3::dot(p.normal, center) + p.d < -radius) return false;
     return true;

@@ -24,6 +24,8 @@ struct CameraView {
                                      Camera::PixelRect pixels);
     // Layer mask, layer distance and frustum test of a bounding sphere.
     bool sees(int layer, Vec3 center, float radius) const;
+    // The frustum test alone.
+    bool seesSphere(Vec3 center, float radius) const;
     bool drawsLayer(int layer) const { return cullingMask >> layer & 1u; }
     // How many pixels across a bounding sphere appears (infinite with the camera inside it).
     float pixelSize(Vec3 center, float radius) const;

@@ -44,20 +44,15 @@ MeshPass::~MeshPass() {
     if (gl::alive(context_)) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void MeshPass::collect(const std::vector<MeshRenderer*>& renderers, const CameraView& view) {
+void MeshPass::collect(const std::vector<VisibleMesh>& visible) {
     index_.clear();
     for (size_t i = 0; i < used_; ++i) batches_[i].instances.clear();
     used_ = 0;
     const float smallest = Quality::smallestPixels();
-    for (MeshRenderer* r : renderers) {
-        Mesh* mesh = r->mesh().get();
-        if (!mesh || mesh->indexCount() == 0) continue;
-        Vec3 center = r->boundsCenter();
-        float radius = r->boundsExtents().length();
-        if (!view.sees(r->gameObject().layer(), center, radius)) continue;
-        float pixels = view.pixelSize(center, radius);
-        if (pixels < smallest) continue;
-        mesh = detailFor(*mesh, pixels);
+    for (const VisibleMesh& v : visible) {
+        if (v.pixels < smallest) continue;
+        MeshRenderer* r = v.renderer;
+        Mesh* mesh = detailFor(*r->mesh(), v.pixels);
         const Material* material = r->material().get();
         Key key{mesh, material, r->mirrored()};
         auto [it, added] = index_.try_emplace(key, used_);
@@ -94,8 +89,8 @@ void MeshPass::upload() {
                     staging_.data());
 }
 
-void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const PassContext& c) {
-    collect(renderers, c.view);
+void MeshPass::draw(const std::vector<VisibleMesh>& visible, const PassContext& c) {
+    collect(visible);
     if (used_ == 0 || !program_.valid()) return;
     upload();
     program_.use();

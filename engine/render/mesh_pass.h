@@ -1,11 +1,13 @@
 #pragma once
-// Opaque meshes: culls the live mesh renderers for a camera, groups them by mesh, material and mirroring,
-// and draws each group with one instanced call.
+// Opaque meshes: picks each visible renderer's level of detail, groups them by mesh, material and mirroring,
+// and draws each group with one instanced call. Groups and their instances keep the order of the visible
+// list (nearest first), so that nearer surfaces hide farther ones before those are shaded.
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl_program.h"
 #include "engine/render/pass_context.h"
+#include "engine/render/render_grid.h"
 
 namespace rexo {
 
@@ -20,7 +22,7 @@ class MeshPass {
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    void draw(const std::vector<MeshRenderer*>& renderers, const PassContext& context);
+    void draw(const std::vector<VisibleMesh>& visible, const PassContext& context);
 
   private:
     // The model matrix's first three rows (the fourth is 0 0 0 1) and the colour as bytes: four attributes.
@@ -43,7 +45,7 @@ class MeshPass {
         std::vector<Instance> instances;
     };
 
-    void collect(const std::vector<MeshRenderer*>& renderers, const CameraView& view);
+    void collect(const std::vector<VisibleMesh>& visible);
     void upload();
 
     GlProgram program_;

@@ -55,6 +55,7 @@ void Renderer::render(World& world) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    grid_.rebuild(meshes_.items());
     std::vector<Camera*> order = cameras_.items();
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
@@ -131,9 +132,10 @@ void Renderer::drawScene(const Camera& camera, const CameraView& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    gpu_->meshes.draw(meshes_.items(), context);
+    grid_.collect(view, visible_);
+    gpu_->meshes.draw(visible_, context);
     if (camera.clearFlags() == Camera::Clear::Sky) gpu_->sky.draw(context);
-    if (Quality::blobShadows()) gpu_->shadows.draw(meshes_.items(), context);
+    if (Quality::blobShadows()) gpu_->shadows.draw(visible_, context);
     gpu_->lines.draw(lines_.items(), context);
     gpu_->particles.draw(particles_.items(), context);
 }

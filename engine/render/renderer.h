@@ -2,6 +2,7 @@
 // The 3D renderer: a World subsystem that draws every enabled camera in its render hook (order 0), before
 // the interface. Cameras with a render target draw first, then the others by depth; each clears its
 // viewport (sky, colour, depth only or nothing) and draws opaque meshes, blob shadows, lines and particles.
+// The mesh renderers are filed into a grid once a frame; each camera collects what it sees from it.
 // Without graphics (Screen::hasGraphics() false) it draws nothing and the game runs the same.
 //
 // GL state left for whoever draws next: frame buffer 0 bound, viewport the whole drawable, no scissor,
@@ -15,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/live_list.h"
 #include "engine/render/pass_context.h"
+#include "engine/render/render_grid.h"
 #include "engine/render/render_settings.h"
 
 namespace rexo {
@@ -57,6 +59,8 @@ class Renderer : public Subsystem {
 
     RenderSettings settings_;
     RenderStats stats_;
+    RenderGrid grid_;
+    std::vector<VisibleMesh> visible_;  // the camera being drawn
     LiveList<Camera> cameras_;
     LiveList<MeshRenderer> meshes_;
     LiveList<LineRenderer> lines_;

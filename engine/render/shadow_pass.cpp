@@ -16,16 +16,19 @@ ShadowPass::ShadowPass()
     : program_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       buffer_(sizeof(Disc), {{0, 4, offsetof(Disc, center)}, {1, 1, offsetof(Disc, alpha)}}, true) {}
 
-void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const PassContext& c) {
+void ShadowPass::draw(const std::vector<VisibleMesh>& visible, const PassContext& c) {
     discs_.clear();
     float ground = c.settings.groundHeight;
     const float smallest = Quality::smallestPixels() * 4;  // a faint disc: it needs a few pixels to show
-    for (MeshRenderer* r : renderers) {
-        if (!r->blobShadow() || !r->mesh()) continue;
+    for (const VisibleMesh& v : visible) {
+        if (v.distance > kShadowDistance) break;  // nearest first
+        MeshRenderer* r = v.renderer;
+        if (!r->blobShadow()) continue;
         Vec3 center = r->boundsCenter(), ext = r->boundsExtents();
         float radius = std::max(ext.x, ext.z) * 1.25f;
         float lift = center.y - ext.y - ground;  // how far the bottom is above the ground
-        float fade = 1 - mathf::clamp01(lift / std::max(radius * 4, 1e-3f));
+        float near = mathf::clamp01((kShadowDistance - v.distance) / (kShadowDistance * 0.25f));
+        float fade = (1 - mathf::clamp01(lift / std::max(radius * 4, 1e-3f))) * near;
         Vec3 at{center.x, ground + 0.02f, center.z};
         if (fade <= 0 || radius <= 0 || !c.view.sees(r->gameObject().layer(), at, radius)) continue;
         if (c.view.pixelSize(at, radius) < smallest) continue;

@@ -5,6 +5,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/shadow_pass.h"
 #include "engine/render/texture.h"
 #include "gl_fixture.h"
 
@@ -313,6 +314,26 @@ TEST_F(GlTest, BlobShadowsDarkenTheGroundAtQualityOne) {
             EXPECT_EQ(under, (Rgb{255, 255, 255})) << "no shadow at level 0";
     }
     Quality::setLevel(1);
+}
+
+TEST_F(GlTest, BlobShadowsAreDrawnNearTheCameraOnly) {
+    Quality::setLevel(1);
+    for (float height : {100.0f, ShadowPass::kShadowDistance + 10}) {
+        Camera& cam = camera({0, height, 0}, Quat::euler(90, 0, 0));
+        cam.setClipPlanes(height - 0.3f, height + 10);
+        MeshRenderer& ground = box({0, -0.5f, 0}, Color::white(), {60, 1, 60});
+        MeshRenderer& block = box({0, 0.5f, 0}, Color::red(), {20, 1, 20});
+        block.setBlobShadow(true);
+        render();
+        Rgb under = pixel(kWidth / 2, kHeight / 2);
+        if (height < ShadowPass::kShadowDistance)
+            EXPECT_LT(under.r, 170) << "a shadow at " << height;
+        else
+            EXPECT_EQ(under, (Rgb{255, 255, 255})) << "no shadow at " << height;
+        for (Component* c : {static_cast<Component*>(&cam), static_cast<Component*>(&ground),
+                             static_cast<Component*>(&block)})
+            w->destroyImmediate(c->gameObject());
+    }
 }
 
 TEST_F(GlTest, NoGraphicsDrawsNothingAndCountsNothing) {
