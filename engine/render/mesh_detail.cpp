@@ -58,6 +58,21 @@ MeshData withoutThinParts(const MeshData& detailed) {
             it->second.second = Vec3::max(it->second.second, corner(t, k));
         }
     }
+    auto isSlab = [](const std::pair<Vec3, Vec3>& box) {
+        Vec3 size = box.second - box.first;
+        return std::min({size.x, size.y, size.z}) < kThinPart;
+    };
+    std::vector<std::pair<Vec3, Vec3>> bulky;
+    for (const auto& [part, box] : boxes)
+        if (!isSlab(box)) bulky.push_back(box);
+    // A face sunk into a bulky part (a pane's back against its wall) is never seen.
+    auto sunk = [&](Vec3 p) {
+        constexpr float kInside = 1e-3f;
+        return std::any_of(bulky.begin(), bulky.end(), [&](const std::pair<Vec3, Vec3>& b) {
+            return p.x > b.first.x + kInside && p.y > b.first.y + kInside && p.z > b.first.z + kInside &&
+                   p.x < b.second.x - kInside && p.y < b.second.y - kInside && p.z < b.second.z - kInside;
+        });
+    };
     MeshData kept;
     float area = 0, keptArea = 0;
     for (size_t t = 0; t < triangles; ++t) {
@@ -65,10 +80,9 @@ MeshData withoutThinParts(const MeshData& detailed) {
         float twiceArea = Vec3::cross(b - a, c - a).length();
         float longest = std::max({(b - a).length(), (c - b).length(), (a - c).length()});
         area += twiceArea;
-        const auto& [lo, hi] = boxes[parts.of(t)];
-        Vec3 size = hi - lo;
-        bool slab = std::min({size.x, size.y, size.z}) < kThinPart;
-        if (slab && (longest <= 0 || twiceArea / longest < kThinPart)) continue;
+        if (isSlab(boxes[parts.of(t)]) &&
+            (longest <= 0 || twiceArea / longest < kThinPart || sunk((a + b + c) * (1.0f / 3))))
+            continue;
         keptArea += twiceArea;
         for (int k = 0; k < 3; ++k) {
             uint32_t v = detailed.indices[t * 3 + k];

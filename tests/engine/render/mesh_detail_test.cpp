@@ -24,8 +24,9 @@ TEST(MeshDetail, AHouseKeepsItsWallsAndPanesAndLosesTheirThinSides) {
     const int rows = 3, perRow = 4;
     MeshData full = house(rows, perRow);
     MeshData coarse = withoutThinParts(full);
-    // The block's 12 triangles and each pane's front and back; the panes' rims and the frames go.
-    EXPECT_EQ(coarse.triangleCount(), 12u + rows * perRow * 4u);
+    // The block's 12 triangles and each pane's front; the panes' rims and backs (sunk into the wall) and the
+    // frames go.
+    EXPECT_EQ(coarse.triangleCount(), 12u + rows * perRow * 2u);
     Vec3 lo, hi, clo, chi;
     full.bounds(lo, hi);
     coarse.bounds(clo, chi);
@@ -34,7 +35,7 @@ TEST(MeshDetail, AHouseKeepsItsWallsAndPanesAndLosesTheirThinSides) {
     size_t blue = 0;
     for (size_t i = 2; i < coarse.indices.size(); i += 3)
         blue += coarse.colors[coarse.indices[i]] == Color::blue();
-    EXPECT_EQ(blue, rows * perRow * 4u) << "every pane keeps its colour";
+    EXPECT_EQ(blue, rows * perRow * 2u) << "every pane keeps its front";
 }
 
 TEST(MeshDetail, MeshesThatWouldLoseTheirShapeGetNoCoarseStandIn) {
