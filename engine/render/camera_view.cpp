@@ -1,5 +1,6 @@
 #include "engine/render/camera_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,12 @@ CameraView CameraView::make(const Camera& camera, const Mat4& view, const Mat4& 
     v.planes_ = {plane(r3, r0, 1),  plane(r3, r0, -1), plane(r3, r1, 1),
                  plane(r3, r1, -1), plane(r3, r2, 1),  plane(r3, r2, -1)};
     return v;
+}
+
+void CameraView::scalePixels(float scale) {
+    auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    pixels = {at(pixels.x), at(pixels.y), std::max(1, at(pixels.width)), std::max(1, at(pixels.height))};
+    pixelsPerUnit *= scale;
 }
 
 float CameraView::pixelSize(Vec3 center, float radius) const {

@@ -27,6 +27,8 @@ struct CameraView {
     // The frustum test alone.
     bool seesSphere(Vec3 center, float radius) const;
     bool drawsLayer(int layer) const { return cullingMask >> layer & 1u; }
+    // The same view drawn into a buffer of `scale` pixels per target pixel.
+    void scalePixels(float scale);
     // How many pixels across a bounding sphere appears (infinite with the camera inside it).
     float pixelSize(Vec3 center, float radius) const;
 

@@ -9,20 +9,23 @@ namespace {
 
 struct Level {
     int msaaSamples;
+    float renderScale;
     bool blobShadows;
     float smallestPixels, boxPixels, thinPartPixels;
 };
-constexpr Level kTable[Quality::kLevels] = {{0, false, 2.0f, 40.0f, 1.0f}, {4, true, 0.75f, 16.0f, 0.5f}};
+constexpr Level kTable[Quality::kLevels] = {{0, 0.75f, false, 2.0f, 40.0f, 1.0f},
+                                            {4, 1.0f, true, 0.75f, 16.0f, 0.5f}};
 
 struct State {
     int level;
     int msaaSamples;
+    float renderScale;
 };
 
 State& state() {
     static State s = [] {
         int l = std::clamp(Settings::global().getInt("render.quality", 1), 0, Quality::kLevels - 1);
-        return State{l, kTable[l].msaaSamples};
+        return State{l, kTable[l].msaaSamples, kTable[l].renderScale};
     }();
     return s;
 }
@@ -36,11 +39,15 @@ int Quality::level() {
 void Quality::setLevel(int level, bool applyExpensiveChanges) {
     State& s = state();
     s.level = std::clamp(level, 0, kLevels - 1);
-    if (applyExpensiveChanges) s.msaaSamples = kTable[s.level].msaaSamples;
+    if (applyExpensiveChanges)
+        s.msaaSamples = kTable[s.level].msaaSamples, s.renderScale = kTable[s.level].renderScale;
 }
 
 int Quality::msaaSamples() {
     return state().msaaSamples;
+}
+float Quality::renderScale() {
+    return state().renderScale;
 }
 bool Quality::blobShadows() {
     return kTable[state().level].blobShadows;

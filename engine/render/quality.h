@@ -1,6 +1,7 @@
 #pragma once
-// Graphics quality levels. Level 0: no anti-aliasing, no blob shadows, coarser detail (small things are left
-// out sooner, and detailed meshes lose their thin parts and turn into boxes nearer). Level 1: 4x
+// Graphics quality levels. Level 0: no anti-aliasing, the 3D view at a lower resolution, no blob shadows,
+// coarser detail (small things are left out sooner, and detailed meshes lose their thin parts and turn into
+// boxes nearer). Level 1: 4x
 // multisampling, blob shadows and finer detail. The start level is the setting "render.quality" (default 1);
 // the menu picks one by the device.
 namespace rexo {
@@ -10,10 +11,13 @@ class Quality {
     static constexpr int kLevels = 2;
 
     static int level();
-    // Levels outside 0..kLevels-1 are clamped. Without applyExpensiveChanges the anti-aliasing of the
-    // current level is kept (changing it rebuilds the frame buffers); the cheap parts switch at once.
+    // Levels outside 0..kLevels-1 are clamped. Without applyExpensiveChanges the anti-aliasing and the
+    // resolution of the current level are kept (changing them rebuilds the frame buffers); the cheap parts
+    // switch at once.
     static void setLevel(int level, bool applyExpensiveChanges = true);
     static int msaaSamples();
+    // The 3D view's resolution as a share of the window's (the interface always draws at full size).
+    static float renderScale();
     static bool blobShadows();
     // A mesh whose bounds project smaller than this many pixels across is not drawn.
     static float smallestPixels();

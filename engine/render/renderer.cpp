@@ -48,7 +48,7 @@ void Renderer::render(World& world) {
 
     const Screen& size = world.subsystem<Screen>();
     int width = size.width(), height = size.height();
-    unsigned screen = gpu_->msaa.prepare(width, height, Quality::msaaSamples());
+    unsigned screen = gpu_->msaa.prepare(width, height, Quality::msaaSamples(), Quality::renderScale());
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -82,6 +82,7 @@ void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer) {
     const std::shared_ptr<Texture>& target = camera.targetTexture();
     if (target && !target->framebuffer()) return;  // made without GL: nothing to draw into
     CameraView view = CameraView::of(camera);
+    if (!target) view.scalePixels(gpu_->msaa.scale());
     ++stats_.cameras;
     unsigned framebuffer = target ? target->framebuffer() : screenFramebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

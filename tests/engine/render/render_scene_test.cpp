@@ -28,6 +28,25 @@ TEST_F(GlTest, BoxesLandWhereTheCameraProjectsThem) {
     EXPECT_EQ(pixel(kWidth - 3, 2), kBlack);
 }
 
+// Quality 0 draws the 3D view at three quarters of the window's resolution and scales it up: the same
+// things land in the same places, only softer.
+TEST_F(GlTest, ALowerResolutionViewCoversTheSamePixels) {
+    Camera& cam = camera();
+    box({0, 0, 5}, Color::red());
+    box({2, 0.8f, 5}, Color::green(), Vec3::one() * 0.5f);
+    int red[2] = {};
+    for (int level : {1, 0}) {
+        Quality::setLevel(level);
+        render();
+        EXPECT_EQ(pixel(kWidth / 2, kHeight / 2), kRed) << "level " << level;
+        EXPECT_EQ(pixelAt(cam.worldToScreenPoint({2, 0.8f, 5})), kGreen) << "level " << level;
+        EXPECT_EQ(pixel(2, 2), kBlack) << "level " << level;
+        red[level] = countNear(kRed);
+    }
+    EXPECT_NEAR(red[0], red[1], red[1] * 0.08);
+    Quality::setLevel(1);
+}
+
 TEST_F(GlTest, ObjectsBehindTheCameraAreNotDrawn) {
     camera();
     box({0, 0, -5}, Color::red());
@@ -234,7 +253,7 @@ TEST_F(GlTest, AHouseLosesItsThinPartsAtAMiddleDistanceAndIsABoxFarAway) {
             b.add(meshkit::box({1.2f, 1.4f, 0.1f}, Color::blue()),
                   {-4.5f + 3.0f * k, 1.8f + row * 3.0f, 4.03f});
     auto house = Mesh::create(b.build());
-    const int full = house->indexCount() / 3, coarse = 12 + 12 * 4;
+    const int full = house->indexCount() / 3, coarse = 12 + 12 * 2;
     struct Case {
         float distance;
         int triangles;
