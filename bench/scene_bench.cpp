@@ -6,7 +6,10 @@
 // menu, the level's mission page and the level in play (the autoplay bot steering). Figures are medians over
 // the repetitions; see the README for how to read the table.
 //
-//   scene_bench [--frames N] [--repeat R] [--levels 1,15] [--quality Q]
+// With --breakdown each level's mission page is also timed with one part of the picture left out at a time
+// (the 3D view, the map cameras, the whole interface, each canvas), which shows what each part costs.
+//
+//   scene_bench [--frames N] [--repeat R] [--levels 1,15] [--quality Q] [--breakdown]
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
@@ -28,11 +31,13 @@
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/ui/canvas.h"
 #include "game/SceneRegistry.h"
 #include "game/bot/MissionBot.h"
 #include "game/bot/RampageBot.h"
@@ -70,7 +75,8 @@ struct Args {
     int repeat = 3;
     std::vector<int> levels = {1, 15};
     int quality = -1;  // -1: the game's own choice
-    std::string run;   // a child's measurement
+    bool breakdown = false;
+    std::string run;  // a child's measurement
     fs::path dataDir;
 };
 
@@ -154,6 +160,7 @@ class GameRun {
         frame();  // the level's first drawn frame
         out["click_ms"] = msSince(click);
         out["mission"] = stretch(args_.frames);
+        if (args_.breakdown) out["breakdown"] = breakdown();
         startBot();
         for (int i = 0; i < 30; ++i) frame();  // the preview closes
         out["play"] = stretch(args_.frames, &out["play_simulation_ms"]);
@@ -205,6 +212,28 @@ class GameRun {
         return s.finish();
     }
 
+    // The mission page with each part of the picture left out in turn: the frame time that part costs.
+    json breakdown() {
+        json parts = json::object();
+        auto without = [&](const std::string& name, std::vector<rexo::Component*> switched) {
+            for (rexo::Component* c : switched) c->setEnabled(false);
+            json s = stretch(args_.frames);
+            for (rexo::Component* c : switched) c->setEnabled(true);
+            parts[name] = s;
+        };
+        std::vector<rexo::Component*> maps, views, canvases;
+        for (rexo::Camera* c : world_->findObjectsOfType<rexo::Camera>())
+            if (c->enabled()) (c->targetTexture() ? maps : views).push_back(c);
+        for (rexo::Canvas* c : world_->findObjectsOfType<rexo::Canvas>())
+            if (c->enabled()) canvases.push_back(c);
+        parts["everything"] = stretch(args_.frames);
+        without("3D view", views);
+        without("map cameras", maps);
+        without("interface", canvases);
+        for (rexo::Component* c : canvases) without("canvas " + c->gameObject().name(), {c});
+        return parts;
+    }
+
     void startBot() {
         rexo::GameObject& player = world_->createObject("BenchBot");
         auto& rampage = player.addComponent<game::RampageBot>();
@@ -224,6 +253,7 @@ json runChild(const Args& a, const std::string& what) {
     std::string cmd = "'" + fs::read_symlink("/proc/self/exe").string() + "' --run " + what + " --frames " +
                       std::to_string(a.frames) + " --data-dir '" + a.dataDir.string() + "'";
     if (a.quality >= 0) cmd += " --quality " + std::to_string(a.quality);
+    if (a.breakdown) cmd += " --breakdown";
     FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r");
     std::string text;
     char buf[4096];
@@ -262,6 +292,23 @@ void printTime(const char* name, double ms, double emptyMs) {
     std::printf("%-22s %19.1f ms %9.2fx\n", name, ms, ms / emptyMs);
 }
 
+// Each part's cost: the mission page's frame time with everything drawn minus the time without that part.
+void printBreakdown(const std::map<int, std::vector<json>>& levels, double emptyMs) {
+    for (const auto& [l, runs] : levels) {
+        if (runs.empty() || !runs.front().contains("breakdown")) continue;
+        double all = figure(runs, "/breakdown/everything/ms_frame"),
+               allCpu = figure(runs, "/breakdown/everything/cpu_process_ms");
+        std::printf("level %d mission page: %.2f ms a frame (%.2fx empty), %.1f ms of CPU; each part costs\n",
+                    l, all, all / emptyMs, allCpu);
+        for (const auto& [part, value] : runs.front()["breakdown"].items()) {
+            if (part == "everything") continue;
+            std::string at = "/breakdown/" + part;
+            std::printf("  %-30s %8.2f ms %14.1f ms of CPU\n", part.c_str(),
+                        all - figure(runs, at + "/ms_frame"), allCpu - figure(runs, at + "/cpu_process_ms"));
+        }
+    }
+}
+
 int runParent(const Args& a) {
     std::vector<json> empty;
     std::map<int, std::vector<json>> levels;
@@ -289,6 +336,7 @@ int runParent(const Args& a) {
         printScene(("level " + std::to_string(l) + " mission page").c_str(), runs, "mission", emptyMs);
         printScene(("level " + std::to_string(l) + " play").c_str(), runs, "play", emptyMs);
     }
+    if (a.breakdown) printBreakdown(levels, emptyMs);
     std::vector<json> all;
     for (auto& [l, runs] : levels) all.insert(all.end(), runs.begin(), runs.end());
     printTime("boot to menu frame", figure(all, "/boot_ms"), emptyMs);
@@ -317,6 +365,8 @@ Args parse(int argc, char** argv) {
             a.repeat = std::max(1, std::atoi(v)), ++i;
         else if (k == "--quality")
             a.quality = std::atoi(v), ++i;
+        else if (k == "--breakdown")
+            a.breakdown = true;
         else if (k == "--run")
             a.run = v, ++i;
         else if (k == "--data-dir")
