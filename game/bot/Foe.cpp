@@ -55,6 +55,12 @@ bool Foe::awake() const {
     return false;
 }
 
+bool Foe::biting() const {
+    const rexo::GameObject* obj = object.get();
+    const auto* r = kind == FoeKind::Rival && obj ? obj->getComponent<AttackDino>() : nullptr;
+    return r && r->m_AnimState == AttackDino::e_AnimState::Attack;
+}
+
 rexo::Vec3 Foe::position() const {
     return object ? object->transform().position() : rexo::Vec3{};
 }

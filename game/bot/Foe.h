@@ -32,6 +32,9 @@ struct Foe {
     bool alive() const;
     // Started: chasing, aiming or shooting; a rival that hunts.
     bool awake() const;
+    // A rival in its attack: it bites on, wherever the dinosaur has gone, until the dinosaur comes back
+    // within its reach (and it walks again) or kills it.
+    bool biting() const;
     rexo::Vec3 position() const;
     // Health left, 0..1.
     float health() const;

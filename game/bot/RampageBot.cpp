@@ -29,7 +29,7 @@ struct KindPlay {
     float urgency;
 };
 constexpr KindPlay kPlay[] = {
-    /* Soldier */ {0, 0, 0.8f},
+    /* Soldier */ {0, 0, 0.5f},
     /* Armour */ {40, 75, 1.0f},
     /* Robot */ {20, 70, 0.4f},
     /* Drone */ {8, 50, 0.2f},
@@ -39,6 +39,9 @@ const KindPlay& PlayOf(FoeKind kind) {
     return kPlay[static_cast<int>(kind)];
 }
 
+// Opponents come and go: the census looks for new ones (spawned, switched on) every kCensusEvery seconds.
+constexpr const char* kFoeTags[] = {"Soldier", "militarytanker", "wallstatue", "MailBox",
+                                    "Robot",   "Drone",          "AttackDino"};
 constexpr float kLineOfFire = 4.5f;
 constexpr float kBiteRange = 55.0f;  // a rival this close is about to bite, or biting
 // What stops the cannons' shots on their way: standing houses and whatever has been knocked.
@@ -68,33 +71,36 @@ rexo::Vec3 Flat(rexo::Vec3 v) {
 
 }  // namespace
 
-void RampageBot::addThings(const std::string& tag) {
-    if (std::any_of(things_.begin(), things_.end(), [&](const Thing& t) { return t.tag == tag; })) return;
+bool RampageBot::addThings(const std::string& tag) {
     FoeKind kind;
     const bool foe = Foe::KindOf(tag, kind);
+    bool added = false;
     for (rexo::GameObject* obj : world().findAllWithTag(tag)) {
+        if (!known_.insert(obj).second) continue;
         things_.push_back({obj, tag});
         if (foe) foes_.push_back({obj, tag, kind});
+        added = true;
     }
+    return added;
 }
 
-void RampageBot::takeCensus() {
-    traceAt_ = rexo::Settings::global().getBool("bot.trace", false) ? 0 : -1;
+void RampageBot::takeCensus(double now) {
+    if (censusAt_ < 0) traceAt_ = rexo::Settings::global().getBool("bot.trace", false) ? 0 : -1;
+    censusAt_ = now + kCensusEvery;
+    bool added = false;
     for (const ContactBranch& branch : ContactBranches())
-        if (branch.tag != "SecondHit") addThings(std::string(branch.tag));
-    for (const char* tag :
-         {"Soldier", "militarytanker", "wallstatue", "MailBox", "Robot", "Drone", "AttackDino"})
-        addThings(tag);
-    for (const std::string& tag : wanted_) addThings(tag);
-    census_ = true;
+        if (branch.tag != "SecondHit") added |= addThings(std::string(branch.tag));
+    for (const char* tag : kFoeTags) added |= addThings(tag);
+    for (const std::string& tag : wanted_) added |= addThings(tag);
+    if (added) goal_ = nullptr;  // the lists may have moved
 }
 
 void RampageBot::SetWantedTags(std::vector<std::string> tags) {
     if (tags == wanted_) return;
     wanted_ = std::move(tags);
-    goal_ = nullptr;  // adding things may move the lists
-    if (census_)
-        for (const std::string& tag : wanted_) addThings(tag);
+    if (censusAt_ >= 0)
+        for (const std::string& tag : wanted_)
+            if (addThings(tag)) goal_ = nullptr;
 }
 
 bool RampageBot::wanted(const std::string& tag) const {
@@ -117,6 +123,7 @@ Foe* RampageBot::chooseFoe(const Pose& pose, double now) {
         float factor = needed ? 1.0f : 1.6f;
         if (awake) factor = std::min(factor, PlayOf(foe.kind).urgency * (needed ? 1.0f : 1.5f));
         if (foe.kind == FoeKind::Rival && awake && distance < kBiteRange) factor = 0.1f;  // it bites hardest
+        if (foe.biting()) factor = 0.02f;  // and goes on biting from afar
         const float score = distance * factor;
         if (!best || score < bestScore) best = &foe, bestScore = score;
     }
@@ -207,9 +214,22 @@ rexo::Vec3 RampageBot::wayAround(rexo::Vec3 where, const Pose& pose) const {
     const rexo::Vec3 from = pose.at + rexo::Vec3{0, 2, 0};
     for (float angle : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f}) {
         const rexo::Vec3 dir = rexo::Quat::euler(0, angle, 0) * to;
-        if (freeAhead(from, dir, reach, kWalkBlockers) >= reach) return dir;
+        if (freeAhead(from, dir, reach, kWalkBlockers) >= reach && !barrelOnWay(pose.at, dir, reach))
+            return dir;
     }
     return to;
+}
+
+bool RampageBot::barrelOnWay(rexo::Vec3 from, rexo::Vec3 direction, float reach) const {
+    for (const Thing& t : things_) {
+        if (t.tag != "Hydrant" || knocked(t)) continue;
+        const rexo::Vec3 to = Flat(t.object->transform().position() - from);
+        const float along = rexo::Vec3::dot(to, direction);
+        if (along > 0 && along < reach + kBarrelClearance &&
+            (to - direction * along).length() < kBarrelClearance)
+            return true;
+    }
+    return false;
 }
 
 void RampageBot::walkTo(rexo::Vec3 where, const Pose& pose) {
@@ -223,23 +243,40 @@ void RampageBot::walkTo(rexo::Vec3 where, const Pose& pose) {
     steer(1.0f, rexo::mathf::clamp(turn / 45.0f, -1.0f, 1.0f));
 }
 
+void RampageBot::trample(Foe& soldier, float distance, const Pose& pose, double now) {
+    // A soldier that stands by the body untouched is charged again from a few strides back.
+    if (distance > kTrampleReach)
+        closeSince_ = -1;
+    else if (closeSince_ < 0)
+        closeSince_ = now;
+    else if (now - closeSince_ > kTrampleTime) {
+        closeSince_ = -1;
+        recoilUntil_ = now + kRecoilTime;
+    }
+    walkTo(soldier.position(), pose);
+}
+
 void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
     const KindPlay& play = PlayOf(foe.kind);
     const rexo::Vec3 to = Flat(foe.position() - pose.at);
     const float distance = to.length();
-    if (foe.kind == FoeKind::Soldier || distance > play.farthest) return walkTo(foe.position(), pose);
-    // Something in the way: walk round what is close, through what is not.
-    const float blocked = blockedAt(foe, pose);
-    if (blocked >= 0 && blocked < kNearBlock) return sidestep(pose, now);
-    if (blocked >= 0 && distance > play.nearest) return walkTo(foe.position(), pose);
+    if (foe.kind == FoeKind::Soldier) return trample(foe, distance, pose, now);
+    if (distance > play.farthest) return walkTo(foe.position(), pose);
+    // Something in the way of the shots: walk on towards the foe, through it or round it.
+    if (distance > play.nearest && blockedAt(foe, pose) >= 0) return walkTo(foe.position(), pose);
     const float turn = SignedTurn(pose.forward, to);
     const bool tooClose = distance < play.nearest && std::abs(turn) < 90;
-    // Backing away counts as progress only while the body moves; standing to fire always does.
-    if (!tooClose)
+    // Backing away counts as progress only while the body moves; standing to fire always does. Backed
+    // against something, it stands and fires, and steps aside only once the foe is on top of it.
+    bool back = tooClose;
+    if (!tooClose) {
         progressMark_ = pose.at, progressTime_ = now;
-    else if (now - progressTime_ > kBackBlocked)
-        return sidestep(pose, now);
-    turnOnSpot(turn, tooClose ? -1.0f : 0.0f);
+    } else if (now - progressTime_ > kBackBlocked) {
+        if (distance < play.nearest * kCornered) return sidestep(pose, now);
+        back = false;
+        progressMark_ = pose.at, progressTime_ = now;
+    }
+    turnOnSpot(turn, back ? -1.0f : 0.0f);
 }
 
 bool RampageBot::stuck(const Pose& pose, double now) {
@@ -283,8 +320,8 @@ void RampageBot::Update() {
     DinoController* dino = DinoController::myScript.get();
     Dino_Obj* body = Dino_Obj::mee.get();
     if (!dino || !body) return;
-    if (!census_) takeCensus();
     const double now = world().clock().time();
+    if (now >= censusAt_) takeCensus(now);
     const rexo::Vec3 at = body->transform().position();
     Pose pose{at, Flat(dino->MoveDir).normalized(), at + rexo::Vec3{0, kMuzzleHeight, 0},
               body->DinoHealth / std::max(1.0f, body->DinoMainHealth)};
@@ -292,6 +329,7 @@ void RampageBot::Update() {
         pose.muzzle = body->ShootPoint[1]->transform().position();
     fire(inLineOfFire(pose));
     if (now < backOffUntil_) return steer(-1, 1);
+    if (now < recoilUntil_) return steer(-1, 0);
     if (now < sidestepUntil_) {
         progressMark_ = pose.at, progressTime_ = now;
         return walkTo(sidestepTo_, pose);

@@ -10,6 +10,7 @@
 // - with nothing left to fight it knocks over the nearest thing it can, and backs off when it gets stuck.
 // It keeps track of what it knocked, by the tag each object had when the level began.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,18 @@ class RampageBot : public rexo::Behaviour {
     static constexpr float kTurnRadius = 14.5f;   // of a run at full turn: 15 units/s at 60 degrees/s
     static constexpr float kFireReach = 85.0f;    // the cannons' reach ahead
     static constexpr float kFireGiveUp = 20.0f;   // seconds of fighting one opponent before trying another
-    static constexpr float kNearBlock = 15.0f;    // a blocker this close is walked round, not through
     static constexpr float kSidestepTime = 1.5f;  // seconds of a sidestep
+    static constexpr float kBarrelClearance = 7.0f;  // barrels hurt when touched: kept this far off the way
+    static constexpr float kTrampleRange = 20.0f;    // a soldier this close is trampled, farther ones shot
+    static constexpr float kTrampleReach = 8.0f;     // a soldier this close should be under foot
+    static constexpr float kTrampleTime = 1.5f;      // ... within this many seconds, or it is charged again
+    static constexpr float kRecoilTime = 0.6f;       // seconds of stepping back before the charge
+    static constexpr float kCornered = 0.65f;     // share of its nearest distance at which a foe corners it
     static constexpr float kBackBlocked = 0.6f;   // seconds of backing without moving before a sidestep
     static constexpr float kLookAhead = 16.0f;    // how far ahead the way is checked for houses
     static constexpr float kMuzzleHeight = 5.0f;  // of a body without shoot points
     static constexpr float kTraceEvery = 0.5f;
+    static constexpr float kCensusEvery = 1.0f;  // seconds between looks for new opponents
     static constexpr float kHurt = 0.35f;        // health share below which a health pick-up is fetched
     static constexpr float kPickUpNear = 50.0f;  // a pick-up this close is fetched below kHurtNear
     static constexpr float kHurtNear = 0.6f;
@@ -72,8 +79,9 @@ class RampageBot : public rexo::Behaviour {
         float health = 1;   // share of full health
     };
 
-    void takeCensus();
-    void addThings(const std::string& tag);
+    void takeCensus(double now);
+    // Adds the objects of a tag not known yet; true when there were any.
+    bool addThings(const std::string& tag);
     bool wanted(const std::string& tag) const;
     Goal chooseGoal(const Pose& pose, double now);
     // With the setting "bot.trace", a line every kTraceEvery seconds: health, goal, what is awake.
@@ -81,6 +89,9 @@ class RampageBot : public rexo::Behaviour {
     // The opponent to fight now, by threat and by what the mission needs; null when none.
     Foe* chooseFoe(const Pose& pose, double now);
     Thing* nearestThing(const Pose& pose, bool pickUps, double now);
+    // A barrel lies within kBarrelClearance of the way ahead.
+    bool barrelOnWay(rexo::Vec3 from, rexo::Vec3 direction, float reach) const;
+    void trample(Foe& soldier, float distance, const Pose& pose, double now);
     // Engages an opponent: tramples a soldier, keeps the others at their firing distance.
     void fight(Foe& foe, const Pose& pose, double now);
     // Walks into a thing (a pick-up or a prop).
@@ -104,13 +115,16 @@ class RampageBot : public rexo::Behaviour {
     std::vector<Thing> things_;  // everything with a scoring tag, for the knocked report and trampling
     std::vector<Foe> foes_;
     std::vector<std::string> wanted_;
-    bool census_ = false;
+    std::set<const rexo::GameObject*> known_;
+    double censusAt_ = -1;
     const void* goal_ = nullptr;  // the foe or thing pursued; progress is measured towards it
     rexo::Vec3 progressMark_;
     double progressTime_ = 0;
     double goalSince_ = 0;
     double backOffUntil_ = 0;
     double sidestepUntil_ = 0;
+    double recoilUntil_ = 0;
+    double closeSince_ = -1;  // since when the soldier pursued has stood within kTrampleReach
     rexo::Vec3 sidestepTo_;
     bool firing_ = false;
     double traceAt_ = -1;
