@@ -66,7 +66,7 @@ TEST_F(RampageBotTest, TurnsOnTheSpotTowardsATargetBesideItAndRunsAtOneAhead) {
 struct ChoiceCase {
     const char* name;
     float health;      // of 100
-    bool robotAwake;   // a robot 35 units to the left, awake or asleep (not wanted)
+    bool robotAwake;   // a robot 30 units to the left, awake or asleep (not wanted)
     bool pickUpRight;  // a health pick-up 45 units to the right
     bool turnsLeft;
 };
@@ -77,7 +77,7 @@ TEST_P(RampageBotChoiceTest, ChoosesWhatHurtsFirstThenWhatTheMissionNeeds) {
     const ChoiceCase& c = GetParam();
     dino->DinoHealth = c.health;
     place("Soldier", {0, 0.5f, -40});
-    robot({0, 0, 35}, c.robotAwake);
+    robot({0, 0, 30}, c.robotAwake);
     if (c.pickUpRight) place("breath", {0, 0.5f, -45});
     start({"Soldier"});
     EXPECT_EQ(axis("Horizontal") < 0, c.turnsLeft);
