@@ -5,6 +5,7 @@
 #include "game/opponents/AttackDino.h"
 #include "game/opponents/DroneController.h"
 #include "game/opponents/SoldierController.h"
+#include "game/opponents/TanksAi.h"
 
 namespace game {
 
@@ -59,6 +60,12 @@ bool Foe::biting() const {
     const rexo::GameObject* obj = object.get();
     const auto* r = kind == FoeKind::Rival && obj ? obj->getComponent<AttackDino>() : nullptr;
     return r && r->m_AnimState == AttackDino::e_AnimState::Attack;
+}
+
+bool Foe::launcher() const {
+    const rexo::GameObject* obj = object.get();
+    const auto* t = kind == FoeKind::Armour && obj ? obj->getComponent<TanksAi>() : nullptr;
+    return t && t->IsRocketLauncher;
 }
 
 rexo::Vec3 Foe::position() const {

@@ -35,6 +35,8 @@ struct Foe {
     // A rival in its attack: it bites on, wherever the dinosaur has gone, until the dinosaur comes back
     // within its reach (and it walks again) or kills it.
     bool biting() const;
+    // A rocket launcher, which fires without looking.
+    bool launcher() const;
     rexo::Vec3 position() const;
     // Health left, 0..1.
     float health() const;

@@ -29,9 +29,9 @@ struct KindPlay {
     float urgency;
 };
 constexpr KindPlay kPlay[] = {
-    /* Soldier */ {0, 0, 0.5f},
+    /* Soldier */ {0, 0, 1.0f},  // its rifle seldom finds the body through the street
     /* Armour */ {40, 75, 1.0f},
-    /* Robot */ {20, 70, 0.4f},
+    /* Robot */ {20, 70, 0.3f},
     /* Drone */ {8, 50, 0.2f},
     /* Rival */ {65, 80, 0.3f},  // backing away as fast as it walks keeps it from biting
 };
@@ -43,6 +43,11 @@ const KindPlay& PlayOf(FoeKind kind) {
 constexpr const char* kFoeTags[] = {"Soldier", "militarytanker", "wallstatue", "MailBox",
                                     "Robot",   "Drone",          "AttackDino"};
 constexpr float kLineOfFire = 4.5f;
+// What the opponents that need no sight of the dinosaur take from it, per second once awake.
+constexpr float kRobotShot = 10.0f / 3, kDroneVolley = 5.0f / 0.7f, kBite = 15.0f / 0.8f, kRocket = 2.0f / 3;
+constexpr float kLauncherUrgency = 0.5f;
+constexpr float kPickUpHeal = 60, kPickUpWorth = 15;
+constexpr float kRunSpeed = 15;
 constexpr float kBiteRange = 55.0f;  // a rival this close is about to bite, or biting
 // What stops the cannons' shots on their way: standing houses and whatever has been knocked.
 constexpr rexo::LayerMask kShotBlockers =
@@ -124,6 +129,7 @@ Foe* RampageBot::chooseFoe(const Pose& pose, double now) {
         if (awake) factor = std::min(factor, PlayOf(foe.kind).urgency * (needed ? 1.0f : 1.5f));
         if (foe.kind == FoeKind::Rival && awake && distance < kBiteRange) factor = 0.1f;  // it bites hardest
         if (foe.biting()) factor = 0.02f;  // and goes on biting from afar
+        if (awake && foe.launcher()) factor = std::min(factor, kLauncherUrgency);  // fires without looking
         const float score = distance * factor;
         if (!best || score < bestScore) best = &foe, bestScore = score;
     }
@@ -288,13 +294,32 @@ rexo::Vec3 RampageBot::Goal::where() const {
     return foe ? foe->position() : thing->object->transform().position();
 }
 
+float RampageBot::blindDamagePerSecond() const {
+    float total = 0;
+    for (const Foe& foe : foes_) {
+        if (!foe.alive() || !foe.awake()) continue;
+        if (foe.kind == FoeKind::Robot)
+            total += kRobotShot;
+        else if (foe.kind == FoeKind::Drone)
+            total += kDroneVolley;
+        else if (foe.biting())
+            total += kBite;
+        else if (foe.launcher())
+            total += kRocket;
+    }
+    return total;
+}
+
 RampageBot::Goal RampageBot::chooseGoal(const Pose& pose, double now) {
     Thing* pickUp = nearestThing(pose, true, now);
-    const bool fetch =
-        pickUp && (pose.health < kHurt ||
-                   (pose.health < kHurtNear &&
-                    Flat(pickUp->object->transform().position() - pose.at).length() <= kPickUpNear));
-    if (fetch) return {nullptr, pickUp};
+    if (pickUp) {
+        const float distance = Flat(pickUp->object->transform().position() - pose.at).length();
+        const bool hurt = pose.health < kHurt || (pose.health < kHurtNear && distance <= kPickUpNear);
+        // Worth the walk only if more is healed than the blind shooters take on the way.
+        const float healed = std::min(kPickUpHeal, pose.fullHealth * (1 - pose.health));
+        if (hurt && healed - distance / kRunSpeed * blindDamagePerSecond() > kPickUpWorth)
+            return {nullptr, pickUp};
+    }
     if (Foe* foe = chooseFoe(pose, now)) return {foe, nullptr};
     return {nullptr, nearestThing(pose, false, now)};
 }
@@ -324,7 +349,7 @@ void RampageBot::Update() {
     if (now >= censusAt_) takeCensus(now);
     const rexo::Vec3 at = body->transform().position();
     Pose pose{at, Flat(dino->MoveDir).normalized(), at + rexo::Vec3{0, kMuzzleHeight, 0},
-              body->DinoHealth / std::max(1.0f, body->DinoMainHealth)};
+              body->DinoHealth / std::max(1.0f, body->DinoMainHealth), body->DinoMainHealth};
     if (body->ShootPoint.size() > 1 && body->ShootPoint[1])
         pose.muzzle = body->ShootPoint[1]->transform().position();
     fire(inLineOfFire(pose));

@@ -77,6 +77,7 @@ class RampageBot : public rexo::Behaviour {
         rexo::Vec3 at, forward;
         rexo::Vec3 muzzle;  // where the middle cannon fires from
         float health = 1;   // share of full health
+        float fullHealth = 100;
     };
 
     void takeCensus(double now);
@@ -84,6 +85,8 @@ class RampageBot : public rexo::Behaviour {
     bool addThings(const std::string& tag);
     bool wanted(const std::string& tag) const;
     Goal chooseGoal(const Pose& pose, double now);
+    // Health per second that the woken robots, drones, rocket launchers and biting rivals take, seen or not.
+    float blindDamagePerSecond() const;
     // With the setting "bot.trace", a line every kTraceEvery seconds: health, goal, what is awake.
     void trace(const Pose& pose, const Goal& goal, double now);
     // The opponent to fight now, by threat and by what the mission needs; null when none.
