@@ -47,7 +47,7 @@ constexpr float kLineOfFire = 4.5f;
 constexpr float kRobotShot = 10.0f / 3, kDroneVolley = 5.0f / 0.7f, kBite = 15.0f / 0.8f, kRocket = 2.0f / 3;
 constexpr float kLauncherUrgency = 0.5f;
 constexpr float kPickUpHeal = 60, kPickUpWorth = 15;
-constexpr float kRunSpeed = 15;
+constexpr float kRunSpeed = 24;      // a run with the up-arrow key held
 constexpr float kBiteRange = 55.0f;  // a rival this close is about to bite, or biting
 // What stops the cannons' shots on their way: standing houses and whatever has been knocked.
 constexpr rexo::LayerMask kShotBlockers =
@@ -153,6 +153,13 @@ void RampageBot::steer(float vertical, float horizontal) {
     rexo::Input& input = rexo::Input::current();
     input.post(rexo::InputEvent::axis("Vertical", vertical));
     input.post(rexo::InputEvent::axis("Horizontal", horizontal));
+    // Running flat out, the up-arrow key is held too: it walks and runs in the same frame.
+    const bool sprint = vertical >= 1.0f;
+    if (sprint != sprinting_) {
+        sprinting_ = sprint;
+        input.post(sprint ? rexo::InputEvent::keyDown(rexo::Key::Up)
+                          : rexo::InputEvent::keyUp(rexo::Key::Up));
+    }
 }
 
 void RampageBot::turnOnSpot(float turn, float vertical) {

@@ -28,7 +28,7 @@ class RampageBot : public rexo::Behaviour {
     static constexpr float kGiveUpTime = 15.0f;   // how long a given-up goal is left alone
     static constexpr float kBackOffTime = 0.8f;   // seconds spent backing away after getting stuck
     static constexpr float kPivotAngle = 70.0f;   // beyond this the dinosaur turns on the spot before running
-    static constexpr float kTurnRadius = 14.5f;   // of a run at full turn: 15 units/s at 60 degrees/s
+    static constexpr float kTurnRadius = 23.0f;   // of a run at full turn: 24 units/s at 60 degrees/s
     static constexpr float kFireReach = 85.0f;    // the cannons' reach ahead
     static constexpr float kFireGiveUp = 20.0f;   // seconds of fighting one opponent before trying another
     static constexpr float kSidestepTime = 1.5f;  // seconds of a sidestep
@@ -130,6 +130,7 @@ class RampageBot : public rexo::Behaviour {
     double closeSince_ = -1;  // since when the soldier pursued has stood within kTrampleReach
     rexo::Vec3 sidestepTo_;
     bool firing_ = false;
+    bool sprinting_ = false;
     double traceAt_ = -1;
 };
 
