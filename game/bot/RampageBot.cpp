@@ -76,36 +76,30 @@ rexo::Vec3 Flat(rexo::Vec3 v) {
 
 }  // namespace
 
-bool RampageBot::addThings(const std::string& tag) {
+void RampageBot::addThings(const std::string& tag) {
     FoeKind kind;
     const bool foe = Foe::KindOf(tag, kind);
-    bool added = false;
     for (rexo::GameObject* obj : world().findAllWithTag(tag)) {
         if (!known_.insert(obj).second) continue;
         things_.push_back({obj, tag});
         if (foe) foes_.push_back({obj, tag, kind});
-        added = true;
     }
-    return added;
 }
 
 void RampageBot::takeCensus(double now) {
     if (censusAt_ < 0) traceAt_ = rexo::Settings::global().getBool("bot.trace", false) ? 0 : -1;
     censusAt_ = now + kCensusEvery;
-    bool added = false;
     for (const ContactBranch& branch : ContactBranches())
-        if (branch.tag != "SecondHit") added |= addThings(std::string(branch.tag));
-    for (const char* tag : kFoeTags) added |= addThings(tag);
-    for (const std::string& tag : wanted_) added |= addThings(tag);
-    if (added) goal_ = nullptr;  // the lists may have moved
+        if (branch.tag != "SecondHit") addThings(std::string(branch.tag));
+    for (const char* tag : kFoeTags) addThings(tag);
+    for (const std::string& tag : wanted_) addThings(tag);
 }
 
 void RampageBot::SetWantedTags(std::vector<std::string> tags) {
     if (tags == wanted_) return;
     wanted_ = std::move(tags);
     if (censusAt_ >= 0)
-        for (const std::string& tag : wanted_)
-            if (addThings(tag)) goal_ = nullptr;
+        for (const std::string& tag : wanted_) addThings(tag);
 }
 
 bool RampageBot::wanted(const std::string& tag) const {
@@ -297,6 +291,10 @@ bool RampageBot::stuck(const Pose& pose, double now) {
     return now - progressTime_ > kStuckTime;
 }
 
+const rexo::GameObject* RampageBot::Goal::object() const {
+    return foe ? foe->object.get() : thing ? thing->object.get() : nullptr;
+}
+
 rexo::Vec3 RampageBot::Goal::where() const {
     return foe ? foe->position() : thing->object->transform().position();
 }
@@ -368,7 +366,7 @@ void RampageBot::Update() {
     }
 
     Goal goal = chooseGoal(pose, now);
-    const void* id = goal.foe ? static_cast<const void*>(goal.foe) : goal.thing;
+    const rexo::GameObject* id = goal.object();
     if (id != goal_) goal_ = id, progressMark_ = pose.at, progressTime_ = goalSince_ = now;
     if (!id) return steer(0, 0);
     trace(pose, goal, now);

@@ -68,6 +68,7 @@ class RampageBot : public rexo::Behaviour {
     struct Goal {
         Foe* foe = nullptr;
         Thing* thing = nullptr;
+        const rexo::GameObject* object() const;
         rexo::Vec3 where() const;
         const std::string& tag() const { return foe ? foe->tag : thing->tag; }
         void giveUp(double until) const { (foe ? foe->skipUntil : thing->skipUntil) = until; }
@@ -81,8 +82,8 @@ class RampageBot : public rexo::Behaviour {
     };
 
     void takeCensus(double now);
-    // Adds the objects of a tag not known yet; true when there were any.
-    bool addThings(const std::string& tag);
+    // Adds the objects of a tag not known yet.
+    void addThings(const std::string& tag);
     bool wanted(const std::string& tag) const;
     Goal chooseGoal(const Pose& pose, double now);
     // Health per second that the woken robots, drones, rocket launchers and biting rivals take, seen or not.
@@ -120,7 +121,7 @@ class RampageBot : public rexo::Behaviour {
     std::vector<std::string> wanted_;
     std::set<const rexo::GameObject*> known_;
     double censusAt_ = -1;
-    const void* goal_ = nullptr;  // the foe or thing pursued; progress is measured towards it
+    const rexo::GameObject* goal_ = nullptr;  // what is pursued; progress is measured towards it
     rexo::Vec3 progressMark_;
     double progressTime_ = 0;
     double goalSince_ = 0;
