@@ -121,6 +121,7 @@ bool CameraSmoothFollowWithRotation::InsideDragRegion(Vec3 p) const {
 
 void CameraSmoothFollowWithRotation::OnFreeHandModeTouch() {
     const StepPointer pointer = TakeStepPointer();
+    PadOrbit();
     if (!pointer.present || !InsideDragRegion(pointer.position)) {
         isSingleTouch = false;
         GlideStep();
@@ -144,6 +145,14 @@ void CameraSmoothFollowWithRotation::OnFreeHandModeTouch() {
         if (std::fabs(yDiff) > 0.001f) yOffset = yDiff * mf_FreeHandResponse;
     }
     GlideStep();
+}
+
+// A gamepad's right stick orbits as a steady drag does; released, it glides out like a drag.
+void CameraSmoothFollowWithRotation::PadOrbit() {
+    const Input& input = Input::current();
+    const float x = input.axis("Camera X"), y = input.axis("Camera Y");
+    if (x != 0) xOffset = x * PadPixelsPerStep * mf_FreeHandResponse;
+    if (y != 0) yOffset = y * PadPixelsPerStep * mf_FreeHandResponse;
 }
 
 void CameraSmoothFollowWithRotation::GlideStep() {

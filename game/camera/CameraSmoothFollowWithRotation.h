@@ -1,7 +1,8 @@
 #pragma once
 // The level's follow camera: trails a target anchor at a fixed distance, turns with its heading and eases its
 // height, on the physics step. Dragging a finger across the middle of the screen orbits the camera and raises
-// or lowers it; the drag glides out after release. At start it limits how far layers 8 to 11 are drawn.
+// or lowers it; the drag glides out after release (a gamepad's right stick orbits the same way). At start
+// it limits how far layers 8 to 11 are drawn.
 //
 // The follow keeps its own pose (where the follow rule puts the camera). The camera itself stands on the
 // line from the target to that pose, as far out as a sphere swept along the line gets before it meets a
@@ -26,12 +27,13 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
   public:
     static constexpr float LayerCullDistance = 200;  // layers 8 to 11
     static constexpr float MinHeight = 0, MaxHeight = 10;
-    static constexpr float Glide = 0.9f;         // share of the drag velocity kept per step
-    static constexpr float CameraRadius = 0.6f;  // of the sphere swept from the target to the camera
-    static constexpr float ClearGap = 0.15f;     // kept between that sphere and what it meets
-    static constexpr float MinPull = 1.5f;       // the camera comes no closer to the target
-    static constexpr float PullInSpeed = 40;     // units a second the camera comes in by, unless it must jump
-    static constexpr float PullOutRate = 3;      // share of the way back out per second
+    static constexpr float Glide = 0.9f;           // share of the drag velocity kept per step
+    static constexpr float CameraRadius = 0.6f;    // of the sphere swept from the target to the camera
+    static constexpr float ClearGap = 0.15f;       // kept between that sphere and what it meets
+    static constexpr float MinPull = 1.5f;         // the camera comes no closer to the target
+    static constexpr float PadPixelsPerStep = 12;  // the drag a fully pushed right stick stands for
+    static constexpr float PullInSpeed = 40;  // units a second the camera comes in by, unless it must jump
+    static constexpr float PullOutRate = 3;   // share of the way back out per second
     // What the camera keeps out of.
     static uint32_t ObstacleMask();
 
@@ -89,6 +91,7 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
     void SetDragRegion();
     bool InsideDragRegion(rexo::Vec3 p) const;
     void GlideStep();
+    void PadOrbit();
     StepPointer TakeStepPointer();
     static const rexo::Touch* PrimaryTouch();
 

@@ -183,3 +183,17 @@ TEST(FollowCamera, LayersEightToElevenAreDrawnUpTo200Units) {
     }
     for (int layer : {0, 7, 12, 15}) EXPECT_TRUE(view.sees(layer, {0, 0, 250}, 1)) << layer;
 }
+
+TEST(FollowCamera, TheRightStickOrbitsAndGlidesOutOnRelease) {
+    Rig rig;
+    rig.release();
+    const float heading = rig.follow.rotationOffSet.y;
+    rig.input.post(InputEvent::gamepadAxis(rexo::GamepadAxis::RightX, 1));
+    rig.physicsSteps(10);
+    EXPECT_LT(rig.follow.rotationOffSet.y, heading - 5);
+    rig.input.post(InputEvent::gamepadAxis(rexo::GamepadAxis::RightX, 0));
+    rig.physicsSteps(1);
+    const float offset = rig.follow.xOffset;
+    rig.physicsSteps(3);
+    EXPECT_NEAR(rig.follow.xOffset, offset * std::pow(0.9f, 3), 1e-4f);
+}
