@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -115,6 +116,13 @@ rexo::GameObject* ChildNamed(const ObjectRef& obj, const char* name) {
     return t ? &t->gameObject() : nullptr;
 }
 
+// Wanderers keep apart as the army's agents do, from each other and from the army.
+constexpr float kPersonRadius = 0.4f, kVehicleRadius = 1.8f;
+
+void KeepApart(rexo::GameObject& obj, float radius) {
+    if (auto* agent = obj.getComponent<rexo::NavMeshAgent>()) agent->radius = radius;
+}
+
 void AddLevelHealth(CityParts& city) {
     if (!city.root) return;
     AddWithHealth<LevelInfo>(city.root, city.levelHealth, city.healthObj).mg_BlastEffect = city.blastEffect;
@@ -175,6 +183,7 @@ void AddCityLife(CityParts& city) {
         } else {
             person.object->addComponent<NaviMeshManager>();
             person.object->addComponent<PeopleFlee>();
+            KeepApart(*person.object, kPersonRadius);
         }
     }
     for (const CitySpawner& spawner : city.spawners)
@@ -184,6 +193,7 @@ void AddCityLife(CityParts& city) {
             auto& wander = vehicle.object->addComponent<NaviMeshManager>();
             wander.isHumann = false;
             wander.RefPontObj = city.vehiclePoints;
+            KeepApart(*vehicle.object, kVehicleRadius);
         }
 }
 
