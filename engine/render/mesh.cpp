@@ -41,7 +41,9 @@ void Mesh::setData(MeshData data) {
 }
 
 void Mesh::weld() {
-    if (!welded_ && hasCpuCopy()) welded_ = std::make_unique<WeldedMesh>(weldForFlatShading(data_));
+    if (welded_ || !hasCpuCopy()) return;
+    welded_ = std::make_unique<WeldedMesh>(weldForFlatShading(data_));
+    if (gDropCpuCopies && !keepCpuCopy_) dropCpuCopy();  // the welded vertices are all the upload needs
 }
 
 Mesh* Mesh::standIn(Detail detail) {

@@ -3,10 +3,10 @@
 // Shared by every MeshRenderer that shows it (std::shared_ptr); renderers sharing a mesh are drawn instanced.
 //
 // Memory: the GPU takes welded vertices (see mesh_weld.h). weld() makes them ahead of the first draw (on the
-// thread that makes the mesh, before it is shared). Once uploaded, a mesh may drop its CPU data when the
-// process asked for it (dropCpuCopiesAfterUpload) and the mesh is not marked keepCpuCopy(): bounds, the
-// index count and the far stand-ins stay; data() is empty from then on and a new GL context draws nothing
-// of it.
+// thread that makes the mesh, before it is shared). When the process asked for it (dropCpuCopiesAfterUpload)
+// a mesh not marked keepCpuCopy() drops its CPU data once welded, and the welded copy once uploaded: bounds,
+// the index count and the far stand-ins stay; data() is empty from then on and a new GL context draws
+// nothing of it.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,8 @@ class Mesh {
 
     // Runs with one GL context for good (the app's window): uploaded meshes then drop their CPU data.
     static void dropCpuCopiesAfterUpload(bool on);
-    // This mesh's vertices are read again after its upload (merged into other meshes): keep them.
+    // This mesh's vertices are read again after its upload (merged into other meshes): keep them. Call it
+    // before weld().
     void keepCpuCopy() { keepCpuCopy_ = true; }
     bool hasCpuCopy() const { return !data_.indices.empty(); }
 
@@ -40,7 +41,8 @@ class Mesh {
     // Vertices on the GPU after welding (0 before the first draw).
     int gpuVertexCount() const { return vertexCount_; }
 
-    // Makes the welded vertices now instead of at the first draw; call before the mesh is shared.
+    // Makes the welded vertices now instead of at the first draw (dropping the CPU data if allowed); call it
+    // before the mesh is shared.
     void weld();
 
     // Stand-ins drawn in this mesh's place from afar, made on first use: Coarse leaves out the thin parts

@@ -262,7 +262,8 @@ MeshData armMesh(const DinoPlan& p, float length) {
 Rig buildRig(const DinoPlan& p) {
     Skeleton s = skeletonOf(p);
     Rig rig;
-    auto mesh = [&](const char* part, auto&& make) { return CachedMesh(meshKey(p, part), make); };
+    // Dead animals are made of their rig's parts merged: the parts keep their vertices.
+    auto mesh = [&](const char* part, auto&& make) { return CachedMesh(meshKey(p, part), make, true); };
     int body = rig.add("Body", -1, {0, p.hip, 0}, mesh("torso", [&] { return torsoMesh(p); }));
     int neck = rig.add("Neck", body, s.neckRoot, mesh("neck", [&] { return neckMesh(p, s); }));
     // The head sits at the neck tip and looks along +z whatever the neck's angle.

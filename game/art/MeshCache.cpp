@@ -21,7 +21,8 @@ size_t bytesOf(const rexo::Mesh& mesh) {
 // the meshes nothing shows any more go, the longest unasked first; a later request builds them again.
 class Cache {
   public:
-    std::shared_ptr<rexo::Mesh> get(const std::string& key, const std::function<rexo::MeshData()>& make) {
+    std::shared_ptr<rexo::Mesh> get(const std::string& key, const std::function<rexo::MeshData()>& make,
+                                    bool keepCpuCopy) {
         {
             std::lock_guard<std::mutex> guard(lock_);
             if (auto it = entries_.find(key); it != entries_.end()) {
@@ -30,10 +31,12 @@ class Cache {
             }
         }
         std::shared_ptr<rexo::Mesh> made =
-            rexo::Mesh::create(make());                 // outside the lock: makers may recurse
+            rexo::Mesh::create(make());  // outside the lock: makers may recurse
+        const size_t bytes = bytesOf(*made);
+        if (keepCpuCopy) made->keepCpuCopy();
         if (rexo::Screen::hasGraphics()) made->weld();  // here, on the maker's thread, not at the first draw
         std::lock_guard<std::mutex> guard(lock_);
-        auto [it, added] = entries_.emplace(key, Entry{made, bytesOf(*made), 0});
+        auto [it, added] = entries_.emplace(key, Entry{made, bytes, 0});
         it->second.lastUse = ++clock_;
         if (added) bytes_ += it->second.bytes;
         // A mesh drawn once holds GL buffers, which only the thread of the GL context may free: meshes made
@@ -81,8 +84,9 @@ Cache& cache() {
 
 }  // namespace
 
-std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make) {
-    return cache().get(key, make);
+std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make,
+                                       bool keepCpuCopy) {
+    return cache().get(key, make, keepCpuCopy);
 }
 
 size_t CachedMeshBytes() {
