@@ -33,6 +33,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/notifications/notifications.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/ui/font.h"
 #include "game/SceneRegistry.h"
 #include "game/bot/Autoplay.h"
 #include "game/menu/DirectLevelStart.h"
@@ -189,7 +190,11 @@ int run(const Options& opt) {
     // setting headless.draw asks it to draw every frame offscreen (soaks do, to exercise the renderer).
     const bool drawHeadless = settings.getBool("headless.draw", false);
     std::unique_ptr<Window> window;
-    if (!headless || !opt.screenshot.empty() || drawHeadless) window = openWindow(opt, headless);
+    if (!headless || !opt.screenshot.empty() || drawHeadless) {
+        // Glyphs take milliseconds each: worker threads make the common ones while the window opens.
+        Font::bakeInBackground();
+        window = openWindow(opt, headless);
+    }
     // A window that could not open leaves a run without drawing, which ends like a headless one.
     headless = !window || window->headless();
     // The run keeps its one GL context: meshes need no CPU copy once they are on the GPU.

@@ -38,6 +38,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "game/SceneRegistry.h"
 #include "game/bot/MissionBot.h"
 #include "game/bot/RampageBot.h"
@@ -141,6 +142,7 @@ class GameRun {
         rexo::Prefs::install(std::make_unique<rexo::SqliteStore>(rexo::paths::userDataDir() / "progress.db"));
         // A returning player's store: the first start's welcome gift would cover every scene.
         rexo::Prefs::SetInt(std::string(game::WelcomeGiftPage::ClaimedKey), 1);
+        rexo::Font::bakeInBackground();  // as the app does
         window_ = openWindow();
         if (!window_) return {{"error", "no GL context"}};
         rexo::Mesh::dropCpuCopiesAfterUpload(true);  // as the app does

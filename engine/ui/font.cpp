@@ -36,13 +36,34 @@ std::string findFace(FontStyle style) {
     return std::string(kFontDir) + list.back();
 }
 
+// The atlas keeps one byte per pixel; the texture takes the field in all four channels.
+std::vector<uint8_t> rgba(const std::vector<uint8_t>& field) {
+    std::vector<uint8_t> out(field.size() * 4);
+    for (size_t i = 0; i < field.size(); ++i)
+        out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = out[i * 4 + 3] = field[i];
+    return out;
+}
+
 }  // namespace
 
 Font& Font::get(FontStyle style) {
+    static std::mutex lock;
     static std::unordered_map<int, std::unique_ptr<Font>> faces;
+    std::lock_guard<std::mutex> guard(lock);
     auto& f = faces[static_cast<int>(style)];
     if (!f) f = std::make_unique<Font>(findFace(style));
     return *f;
+}
+
+void Font::bakeInBackground() {
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold, FontStyle::Title}) {
+        Font& face = get(style);
+        std::lock_guard<std::mutex> guard(face.lock_);
+        if (face.baker_.joinable() || !face.loaded_) continue;
+        face.baker_ = std::jthread([&face](std::stop_token stop) {
+            for (char32_t c = U' '; c <= U'~' && !stop.stop_requested(); ++c) face.glyph(c);
+        });
+    }
 }
 
 Font::Font(const std::string& path) : info_(std::make_unique<FontInfo>()) {
@@ -58,7 +79,7 @@ Font::Font(const std::string& path) : info_(std::make_unique<FontInfo>()) {
     int a = 0, d = 0, g = 0;
     stbtt_GetFontVMetrics(&info_->info, &a, &d, &g);
     ascent_ = a * scale_, descent_ = d * scale_, lineGap_ = g * scale_;
-    atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+    atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
 }
 
 Font::~Font() = default;
@@ -73,10 +94,24 @@ float Font::kerning(char32_t a, char32_t b) const {
     return k;
 }
 
+struct Font::Field {
+    Glyph metrics;
+    std::unique_ptr<unsigned char, void (*)(unsigned char*)> pixels{
+        nullptr, [](unsigned char* p) { stbtt_FreeSDF(p, nullptr); }};
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+};
+
+// References stay valid: the map is node-based and glyphs are never removed.
 const Glyph& Font::glyph(char32_t c) {
-    auto it = glyphs_.find(c);
-    if (it == glyphs_.end()) it = glyphs_.emplace(c, bake(c)).first;
-    return it->second;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    }
+    Field field = makeField(c);
+    std::lock_guard<std::mutex> guard(lock_);
+    if (auto it = glyphs_.find(c); it != glyphs_.end())
+        return it->second;  // made meanwhile by another thread
+    return glyphs_.emplace(c, place(field)).first->second;
 }
 
 // Shelf packing: glyphs fill rows left to right; a glyph that does not fit starts a new row.
@@ -89,44 +124,47 @@ bool Font::reserve(int w, int h, int& x, int& y) {
     return true;
 }
 
-Glyph Font::bake(char32_t c) {
-    Glyph g;
-    if (!loaded_) return g;
+Font::Field Font::makeField(char32_t c) const {
+    Field f;
+    if (!loaded_) return f;
     int index = stbtt_FindGlyphIndex(&info_->info, static_cast<int>(c));
     int advance = 0, lsb = 0;
     stbtt_GetGlyphHMetrics(&info_->info, index, &advance, &lsb);
-    g.advance = advance * scale_;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* field = stbtt_GetGlyphSDF(&info_->info, scale_, index, kPadding, 128, 128.0f / kPadding,
-                                             &w, &h, &xoff, &yoff);
-    if (!field) return g;
+    f.metrics.advance = advance * scale_;
+    f.pixels.reset(stbtt_GetGlyphSDF(&info_->info, scale_, index, kPadding, 128, 128.0f / kPadding, &f.w,
+                                     &f.h, &f.xoff, &f.yoff));
+    return f;
+}
+
+Glyph Font::place(const Field& f) {
+    Glyph g = f.metrics;
+    if (!f.pixels) return g;
     int x = 0, y = 0;
-    if (reserve(w, h, x, y)) {
-        for (int row = 0; row < h; ++row)
-            for (int col = 0; col < w; ++col) {
-                uint8_t* px = &atlas_[(static_cast<size_t>(y + row) * kAtlasSize + x + col) * 4];
-                px[0] = px[1] = px[2] = px[3] = field[row * w + col];
-            }
-        g.hasBitmap = true;
-        g.offset = {static_cast<float>(xoff), static_cast<float>(-(yoff + h))};
-        g.size = {static_cast<float>(w), static_cast<float>(h)};
-        float s = 1.0f / kAtlasSize;
-        g.uv = {{x * s, y * s}, {w * s, h * s}};
-        dirty_ = true;
-    } else {
+    if (!reserve(f.w, f.h, x, y)) {
         log::error("ui", "font atlas is full");
+        return g;
     }
-    stbtt_FreeSDF(field, nullptr);
+    for (int row = 0; row < f.h; ++row)
+        for (int col = 0; col < f.w; ++col) {
+            atlas_[static_cast<size_t>(y + row) * kAtlasSize + x + col] = f.pixels.get()[row * f.w + col];
+        }
+    g.hasBitmap = true;
+    g.offset = {static_cast<float>(f.xoff), static_cast<float>(-(f.yoff + f.h))};
+    g.size = {static_cast<float>(f.w), static_cast<float>(f.h)};
+    float s = 1.0f / kAtlasSize;
+    g.uv = {{x * s, y * s}, {f.w * s, f.h * s}};
+    dirty_ = true;
     return g;
 }
 
 const Texture* Font::texture() {
     if (!Screen::hasGraphics()) return nullptr;
+    std::lock_guard<std::mutex> guard(lock_);
     if (!texture_) {
-        texture_ = Texture::fromRgba(kAtlasSize, kAtlasSize, atlas_.data(), true);
+        texture_ = Texture::fromRgba(kAtlasSize, kAtlasSize, rgba(atlas_).data(), true);
         dirty_ = false;
     } else if (dirty_) {
-        texture_->update(atlas_.data());
+        texture_->update(rgba(atlas_).data());
         dirty_ = false;
     }
     return texture_.get();

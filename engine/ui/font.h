@@ -1,8 +1,12 @@
 #pragma once
 // Packaged TrueType faces rendered as signed distance fields, so one atlas per face serves every size, and
-// outlines and shadows come from the same glyphs. Glyphs are made on first use and packed into the atlas.
+// outlines and shadows come from the same glyphs. Glyphs are made on first use and packed into the atlas;
+// bakeInBackground() makes the printable ASCII ones of every face on worker threads ahead of that. A glyph
+// asked for meanwhile is made by the asking thread; faces are safe to use from several threads.
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +35,8 @@ class Font {
 
     // The shared face of a style; a face that cannot be loaded measures and draws nothing.
     static Font& get(FontStyle style);
+    // Starts making the printable ASCII glyphs of every face, one worker thread per face.
+    static void bakeInBackground();
     explicit Font(const std::string& path);
     ~Font();
     Font(const Font&) = delete;
@@ -48,7 +54,9 @@ class Font {
     const Texture* texture();
 
   private:
-    Glyph bake(char32_t c);
+    struct Field;  // a glyph's distance field, made outside the lock
+    Field makeField(char32_t c) const;
+    Glyph place(const Field& f);
     bool reserve(int w, int h, int& x, int& y);
 
     std::vector<unsigned char> ttf_;
@@ -57,10 +65,12 @@ class Font {
     float scale_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     mutable std::unordered_map<uint64_t, float> kerning_;  // by pair; the font's own lookup is slow
-    std::vector<uint8_t> atlas_;
+    std::vector<uint8_t> atlas_;                           // the distance field, one byte per pixel
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
     bool dirty_ = true;
     std::shared_ptr<Texture> texture_;
+    std::mutex lock_;     // glyphs_, atlas_, the pen and dirty_
+    std::jthread baker_;  // last: stopped and joined before the rest goes
 };
 
 }  // namespace rexo
