@@ -329,19 +329,19 @@ class Bank {
   public:
     Bank() {
         for (int i = 0; i < kSoundCount; ++i) clips_[i] = made_[i].get_future().share();
-        worker_ = std::thread([this] {
-            for (int i = 0; i < kSoundCount; ++i)
+        // Stopped between sounds when the program ends first (nobody waits for the rest then).
+        worker_ = std::jthread([this](std::stop_token stop) {
+            for (int i = 0; i < kSoundCount && !stop.stop_requested(); ++i)
                 made_[i].set_value(
                     std::make_shared<const AudioClip>(AudioClip{kRecipes[i].name, kRecipes[i].make()}));
         });
     }
-    ~Bank() { worker_.join(); }
     AudioClipPtr get(Sound sound) const { return clips_[static_cast<int>(sound)].get(); }
 
   private:
     std::array<std::promise<AudioClipPtr>, kSoundCount> made_;
     std::array<std::shared_future<AudioClipPtr>, kSoundCount> clips_;
-    std::thread worker_;
+    std::jthread worker_;  // last: stopped and joined before the promises go
 };
 
 const Bank& bank() {
