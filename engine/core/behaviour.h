@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 namespace rexo {
 

@@ -15,12 +15,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/move_log.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/subsystem.h"
-#include "engine/time/clock.h"
-#include "engine/time/routine_scheduler.h"
-#include "engine/time/timed_calls.h"
+#include "engine/core/timed_calls.h"
 
 namespace rexo {
 

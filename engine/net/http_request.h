@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/routine.h"
 #include "engine/net/http_limits.h"
-#include "engine/time/routine.h"
 
 namespace rexo::net {
 

@@ -1,9 +1,9 @@
 #include "game/camera/Cam.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
-#include "engine/time/time.h"
 
 namespace game {
 

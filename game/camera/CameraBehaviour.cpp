@@ -1,9 +1,9 @@
 #include "game/camera/CameraBehaviour.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/quat.h"
-#include "engine/time/time.h"
 #include "engine/ui/joystick.h"
 #include "game/camera/AimHelpers.h"
 #include "game/camera/Controller.h"

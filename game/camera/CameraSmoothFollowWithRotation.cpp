@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
@@ -14,7 +15,6 @@
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/time/time.h"
 #include "game/common/Layers.h"
 
 namespace game {

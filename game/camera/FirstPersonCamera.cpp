@@ -1,9 +1,9 @@
 #include "game/camera/FirstPersonCamera.h"
 
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
-#include "engine/time/time.h"
 #include "engine/ui/joystick.h"
 #include "game/camera/AimHelpers.h"
 #include "game/camera/LevelLink.h"

@@ -1,8 +1,8 @@
 #include "game/camera/FlyCamera.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/time/time.h"
 #include "game/camera/AimHelpers.h"
 
 namespace game {

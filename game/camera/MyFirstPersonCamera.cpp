@@ -1,8 +1,8 @@
 #include "game/camera/MyFirstPersonCamera.h"
 
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/time/time.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/time/time.h"
 #include "game/camera/AimHelpers.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/level/GameTimerHandler.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/platform/log.h"
 #include "engine/store/kv_store.h"
-#include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/level/CityTaskScript.h"
 #include "game/level/MissionTexts.h"

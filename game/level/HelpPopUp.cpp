@@ -1,8 +1,8 @@
 #include "game/level/HelpPopUp.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/time/time.h"
 #include "game/level/LevelChoice.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
-#include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/level/CityTaskScript.h"
 #include "game/level/DinoCollider.h"

@@ -1,8 +1,8 @@
 #include "game/menu/Upgrade_Scroll.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/math/mathf.h"
-#include "engine/time/time.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/platform/log.h"
-#include "engine/time/time.h"
 #include "game/level/DinoController.h"
 #include "game/level/LevelServices.h"
 #include "game/level/PlayArea.h"

@@ -2,10 +2,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/navigation.h"
-#include "engine/time/time.h"
 #include "game/opponents/LevelState.h"
 #include "game/opponents/NaviMeshManager.h"
 

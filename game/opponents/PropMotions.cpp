@@ -5,10 +5,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/time/time.h"
 
 namespace game {
 

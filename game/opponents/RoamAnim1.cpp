@@ -3,10 +3,10 @@
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/platform/log.h"
-#include "engine/time/time.h"
 #include "game/opponents/LevelState.h"
 
 namespace game {

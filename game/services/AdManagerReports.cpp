@@ -3,10 +3,10 @@
 #include <exception>
 #include <optional>
 
+#include "engine/core/time.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/log.h"
 #include "engine/store/kv_store.h"
-#include "engine/time/time.h"
 #include "game/services/AdController.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdManagerHooks.h"

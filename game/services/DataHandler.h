@@ -7,8 +7,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "engine/net/http_request.h"
-#include "engine/time/routine.h"
 
 namespace game {
 

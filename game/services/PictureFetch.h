@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 namespace rexo {
 class Texture;

@@ -1,7 +1,7 @@
 #include "game/ui/Rotateobject.h"
 
 #include "engine/core/game_object.h"
-#include "engine/time/time.h"
+#include "engine/core/time.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/time/time.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "game/camera/Cam.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/store/kv_store.h"
-#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/level/CityTaskScript.h"

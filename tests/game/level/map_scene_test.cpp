@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "game/SceneRegistry.h"

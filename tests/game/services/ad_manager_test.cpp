@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ad_fixture.h"
+#include "engine/core/time.h"
 #include "engine/platform/settings.h"
 #include "engine/render/texture.h"
 #include "engine/store/kv_store.h"
-#include "engine/time/time.h"
 #include "game/services/AdController.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdManagerHooks.h"

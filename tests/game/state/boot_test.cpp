@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/kv_store.h"
-#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/LevelTable.h"

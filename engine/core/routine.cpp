@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "engine/core/object.h"
-#include "engine/time/routine_scheduler.h"
+#include "engine/core/routine_scheduler.h"
 
 namespace rexo {
 namespace {

@@ -2,8 +2,8 @@
 // Owns started routines and resumes the ones whose wait is over.
 #include <vector>
 
-#include "engine/time/clock.h"
-#include "engine/time/routine.h"
+#include "engine/core/clock.h"
+#include "engine/core/routine.h"
 
 namespace rexo {
 
