@@ -15,6 +15,8 @@ class Subsystem {
     virtual void afterUpdate(World&) {}
     virtual void afterLateUpdate(World&) {}
     virtual void render(World&) {}
+    // After the frame's destructions (the scene manager switches scenes here).
+    virtual void endFrame(World&) {}
     virtual void beforeSceneChange(World&) {}
 };
 

@@ -5,14 +5,13 @@
 #include <chrono>
 
 #include "engine/core/behaviour.h"
-#include "engine/scene/scene_manager.h"
 
 namespace rexo {
 namespace {
 World* gCurrent = nullptr;
 }
 
-World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
+World::World() {
     makeCurrent();
 }
 
@@ -215,7 +214,10 @@ void World::frame(float realDt) {
         for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
     auto drawEnd = std::chrono::steady_clock::now();
     flushDestroys();
-    scenes_->endOfFrame();
+    // A scene switch may add subsystems: the hook runs over those there were before it.
+    std::vector<Subsystem*> ending;
+    for (auto& s : subsystems_) ending.push_back(s.get());
+    for (Subsystem* s : ending) s->endFrame(*this);
     compact();
     clock_.endFrame();
     frameTimes_.drawingMs = Ms(drawEnd - drawStart).count();

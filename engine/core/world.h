@@ -4,7 +4,8 @@
 //   fixed steps (FixedUpdate, then each subsystem's fixedStep: physics and its contact events)
 //   -> Start of new behaviours -> Update -> subsystems' afterUpdate (animation)
 //   -> due timed calls, then due routines -> LateUpdate -> subsystems' afterLateUpdate (tweens)
-//   -> subsystems' render (skipped while drawing is off) -> due destructions -> a pending scene change.
+//   -> subsystems' render (skipped while drawing is off) -> due destructions -> subsystems' endFrame (a
+//   pending scene change).
 //
 // Objects made inside a BuildScope (scene builders, templates) are awoken when the outermost scope ends, so
 // that builders can fill in fields before Awake runs.
@@ -80,7 +81,8 @@ class World {
     TimedCalls& timedCalls() { return timedCalls_; }
     MoveLog& moveLog() { return moveLog_; }
     RoutineScheduler& routines() { return routines_; }
-    SceneManager& scenes() { return *scenes_; }
+    // The scene manager subsystem (engine/scene, which defines this accessor).
+    SceneManager& scenes();
     int currentSceneId() const { return sceneId_; }
 
     // Runs one frame of realDt seconds (capped by the clock).
@@ -151,7 +153,6 @@ class World {
     MoveLog moveLog_;  // before the objects: a transform may log its last move while it is destroyed
     TimedCalls timedCalls_;
     RoutineScheduler routines_;
-    std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t holes_ = 0;
     std::vector<Behaviour*> updaters_;

@@ -5,6 +5,10 @@
 
 namespace rexo {
 
+SceneManager& World::scenes() {
+    return subsystem<SceneManager>();
+}
+
 void SceneManager::addScene(std::string name, SceneBuilder builder) {
     scenes_.push_back({std::move(name), std::move(builder)});
 }
@@ -64,7 +68,7 @@ void SceneManager::loadNow(int index) {
     switchTo(index);
 }
 
-void SceneManager::endOfFrame() {
+void SceneManager::endFrame(World&) {
     if (!pending_) return;
     if (pending_->framesLeft > 0) {
         --pending_->framesLeft;

@@ -1,12 +1,15 @@
 #pragma once
-// The build list of named scenes and scene loading. A load replaces the current scene at the end of a frame:
-// every object that does not survive scene changes is destroyed, the scene's builder runs, and the loaded
-// event fires with the scene's build position. A background load reports progress over several frames first.
+// A World's build list of named scenes and scene loading (world.scenes(), a subsystem). A load replaces the
+// current scene at the end of a frame: every object that does not survive scene changes is destroyed, the
+// scene's builder runs, and the loaded event fires with the scene's build position. A background load reports
+// progress over several frames first.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/subsystem.h"
 
 namespace rexo {
 
@@ -28,7 +31,7 @@ class SceneLoad {
     int index = -1;
 };
 
-class SceneManager {
+class SceneManager : public Subsystem {
   public:
     static constexpr int kLoadFrames = 2;  // frames a background load takes before the switch
 
@@ -57,8 +60,8 @@ class SceneManager {
     int subscribeLoaded(LoadedHandler handler);
     void unsubscribeLoaded(int id);
 
-    // Advances background loads and performs a due switch (called by the World at the end of each frame).
-    void endOfFrame();
+    // Advances background loads and performs a due switch, at the end of each frame.
+    void endFrame(World&) override;
 
   private:
     struct Entry {
