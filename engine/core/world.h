@@ -35,6 +35,8 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The world running its frame (made current by frame() and on creation). Only the static helpers of game
+    // code (Time, GameObject::Find, Input::current() ...) use it; everything else reaches its own world.
     static World& current();
     static World* currentOrNull();
     void makeCurrent();

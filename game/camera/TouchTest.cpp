@@ -45,7 +45,7 @@ bool ScenePointUnder(rexo::Vec2 screen, Vec3& point, rexo::GameObject** hit) {
     if (!cam) return false;
     const rexo::Ray ray = cam->screenPointToRay(screen);
     rexo::RaycastHit h;
-    if (!rexo::World::current().subsystem<rexo::PhysicsWorld>().raycast(ray.origin, ray.direction, 5000, h))
+    if (!cam->world().subsystem<rexo::PhysicsWorld>().raycast(ray.origin, ray.direction, 5000, h))
         return false;
     point = h.point;
     if (hit) *hit = h.gameObject;

@@ -64,7 +64,7 @@ void LinkTheLevel() {
 // The map marks of one unit: its kind's icon on `icon` (made when the unit has none) and, for a mission
 // kind, the radar arrow with its tracking icon.
 void MarkUnit(GameObject& root, GameObject* icon, Silhouette figure, std::optional<MissionKind> kind) {
-    rexo::World& w = rexo::World::current();
+    rexo::World& w = root.world();
     if (!icon) {
         icon = &w.createObject("MapIcon", &root.transform());
         icon->setLayer(kLayerMiniMap);

@@ -203,7 +203,7 @@ void GiftBox(Transform& canvas, ui::Buttons& b) {
 
 // The display items on a stage of their own, drawn by the item camera into the popup's picture.
 void DisplayItems(GameObject& service, GameObject* itemCamera, WatchToUnlockPopUp& popup, Transform& panel) {
-    rexo::World& w = rexo::World::current();
+    rexo::World& w = service.world();
     GameObject& stage = w.createObject("UnlockItemStage", &service.transform());
     stage.transform().setPosition(kItemStage);
     for (const UnlockItem& item : kUnlockItems) {

@@ -17,7 +17,7 @@ void Sound_RS::BtnClick() {
 void Sound_RS::apply(bool on) {
     Sound = on;
     if (mytxt) mytxt->text = on ? "Sound on" : "Sound off";
-    rexo::World::current().subsystem<rexo::AudioSystem>().setGlobalVolume(on ? 1.0f : 0.0f);
+    world().subsystem<rexo::AudioSystem>().setGlobalVolume(on ? 1.0f : 0.0f);
 }
 
 }  // namespace game

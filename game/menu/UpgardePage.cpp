@@ -78,7 +78,7 @@ void UpgardePage::checkBuy() {
     showBuy(false);
     Prefs::SetInt(MyGameprefs::Coinns, balance - cost);
     const std::string shown = std::to_string(balance - cost);
-    for (rexo::Text* t : rexo::World::current().findObjectsOfType<rexo::Text>(true))
+    for (rexo::Text* t : world().findObjectsOfType<rexo::Text>(true))
         if (t->gameObject().name() == "coinns") t->text = shown;
 }
 

@@ -66,7 +66,7 @@ class Builder {
                   "Smash everything: the army is coming!", 22, FontStyle::Regular);
         buttons_.round(hint.transform(), "closeBtn", ui::At({1, 0.5f}, {-32, 0}, {46, 46}), "icon_close",
                        kRed);
-        rexo::World::current().destroy(hint, kHintSeconds);
+        hint.world().destroy(hint, kHintSeconds);
         pickupTexts(hud);
         h.helpText = ui::Label(hud, "MyHelpText", ui::At({0.5f, 0}, {0, 18}, {700, 24}), "", 18,
                                FontStyle::Regular, TextAlign::MiddleCenter, {1, 1, 1, 0.6f});
