@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that includes point one way: engine/ never includes game/, and inside game/ a folder includes only
-# itself and the folders below it (docs/ARCHITECTURE.md draws the order). Prints every wrong include.
+# Checks that includes point one way: engine/ never includes game/, engine/core/ includes only core, math and
+# platform, and inside game/ a folder includes only itself and the folders below it (docs/ARCHITECTURE.md
+# draws the order). Prints every wrong include.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Bottom first; the composition root (files directly in game/) may include every folder.
@@ -14,6 +15,10 @@ rank() {
 status=0
 if git grep -n '#include "game/' -- engine; then
     echo "engine/ must not include game/" >&2
+    status=1
+fi
+if git grep -n '#include "engine/' -- engine/core | grep -Ev '"engine/(core|math|platform)/'; then
+    echo "engine/core/ may include only engine/core, engine/math and engine/platform" >&2
     status=1
 fi
 while IFS=: read -r file _ line; do
