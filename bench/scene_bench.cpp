@@ -143,6 +143,8 @@ class GameRun {
         // A returning player's store: the first start's welcome gift would cover every scene.
         rexo::Prefs::SetInt(std::string(game::WelcomeGiftPage::ClaimedKey), 1);
         rexo::Font::bakeInBackground();  // as the app does
+        // A forced level is the player's own choice, which the menu's start keeps.
+        if (args_.quality >= 0) rexo::Prefs::SetInt(std::string(game::MenuScript::QualityKey), args_.quality);
         window_ = openWindow();
         if (!window_) return {{"error", "no GL context"}};
         rexo::Mesh::dropCpuCopiesAfterUpload(true);  // as the app does
