@@ -85,7 +85,6 @@ class World {
     RoutineScheduler& routines() { return routines_; }
     // The scene manager subsystem (engine/scene, which defines this accessor).
     SceneManager& scenes();
-    int currentSceneId() const { return sceneId_; }
 
     // Runs one frame of realDt seconds (capped by the clock).
     void frame(float realDt);

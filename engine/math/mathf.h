@@ -31,9 +31,6 @@ inline float inverseLerp(float a, float b, float v) {
 inline float sign(float v) {
     return v >= 0.0f ? 1.0f : -1.0f;
 }
-inline bool approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8.0f);
-}
 
 // Wraps t into [0, length).
 inline float repeat(float t, float length) {

@@ -51,7 +51,6 @@ class SceneManager : public Subsystem {
     // Builds a scene at once (start-up and tests).
     void loadNow(int index);
 
-    int activeIndex() const { return active_; }
     const std::string& activeName() const;
     // 1 when the named scene can be loaded (every scene of the build list is local), else 0.
     float streamProgress(std::string_view name) const { return indexOf(name) >= 0 ? 1.0f : 0.0f; }
