@@ -58,6 +58,7 @@ std::unique_ptr<rexo::Window> openWindow(const Options& opt, bool headless) {
     w.headless = headless;
     w.fullScreen = opt.fullScreen || s.getBool("window.fullscreen", false);
     w.vsync = s.getBool("window.vsync", true);
+    w.debugContext = s.getBool("render.gl_debug", false);
     return rexo::Window::open(w);
 }
 

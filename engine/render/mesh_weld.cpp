@@ -93,7 +93,10 @@ WeldedMesh weldForFlatShading(const MeshData& data) {
             {p.x, p.y, p.z}, {n.x, n.y, n.z}, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}};
     };
     Welder w;
+    const size_t known = data.positions.size();
     for (size_t t = 0; t + 2 < data.indices.size(); t += 3) {
+        const uint32_t* corner = &data.indices[t];
+        if (corner[0] >= known || corner[1] >= known || corner[2] >= known) continue;
         GpuVertex face = vertexAt(data.indices[t]);
         GpuVertex corners[3] = {face, vertexAt(data.indices[t + 1]), vertexAt(data.indices[t + 2])};
         for (GpuVertex& c : corners) {

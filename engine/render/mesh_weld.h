@@ -22,6 +22,8 @@ struct WeldedMesh {
 };
 
 // Each triangle takes the normal and colour of its first corner in data (the kit gives all three the face's).
+// Only whole triangles whose corners exist are kept: a trailing partial triangle or an index past the
+// positions is dropped, so the GPU never reads past either buffer.
 WeldedMesh weldForFlatShading(const MeshData& data);
 
 }  // namespace rexo

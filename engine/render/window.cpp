@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/display.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/gl_debug.h"
 #include "engine/render/screen.h"
 
 namespace rexo {
@@ -16,7 +17,8 @@ namespace {
 Window* gActive = nullptr;
 bool gFullScreenWish = false;
 
-void setContextAttributes() {
+void setContextAttributes(bool debug) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, debug ? SDL_GL_CONTEXT_DEBUG_FLAG : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -48,7 +50,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o) {
     // process, so a window can be opened again cheaply and the driver's own allocations stay attributable.
     static bool held = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)held;
-    setContextAttributes();
+    setContextAttributes(o.debugContext);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
     std::unique_ptr<Window> w(new Window());
@@ -69,6 +71,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o) {
     log::info("render", std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                             " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
                             SDL_GetCurrentVideoDriver() + ")");
+    if (o.debugContext && !gl::enableDebugOutput())
+        log::warn("render", "the GL driver offers no debug output");
     w->setVsync(o.vsync && !o.headless);
     w->setFullScreen(o.fullScreen || gFullScreenWish);
     w->refreshSize();

@@ -19,7 +19,8 @@ struct WindowOptions {
     int width = 1280, height = 720;
     bool headless = false;
     bool fullScreen = false;
-    bool vsync = true;  // ignored headless
+    bool vsync = true;          // ignored headless
+    bool debugContext = false;  // a GL debug context whose driver messages go to the log (gl_debug.h)
 };
 
 class Window {

@@ -1,5 +1,6 @@
 #include "gl_fixture.h"
 
+#include "engine/render/gl_debug.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
@@ -14,6 +15,7 @@ class GlEnvironment : public ::testing::Environment {
         o.headless = true;
         o.width = GlTest::kWidth;
         o.height = GlTest::kHeight;
+        o.debugContext = true;
         window = Window::open(o);
     }
     void TearDown() override { window.reset(); }
@@ -33,6 +35,11 @@ void GlTest::SetUp() {
     w->subsystem<Screen>().setSize(kWidth, kHeight);
     Screen::setHasGraphics(true);
     renderer().settings().fog = false;
+    glErrorsBefore_ = gl::debugErrorCount();
+}
+
+void GlTest::TearDown() {
+    EXPECT_EQ(gl::debugErrorCount(), glErrorsBefore_) << "the GL driver reported errors (see the log)";
 }
 
 Camera& GlTest::camera(Vec3 pos, Quat rot) {

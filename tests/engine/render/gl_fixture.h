@@ -1,6 +1,7 @@
 #pragma once
-// Render tests: one hidden headless window (offscreen GL) for the whole program, a fresh world per test, and
-// helpers to build small scenes and read pixels back. Without a GL context the tests skip.
+// Render tests: one hidden headless window (offscreen GL, a debug context) for the whole program, a fresh
+// world per test, and helpers to build small scenes and read pixels back. A test fails when the driver
+// reports a GL error during it. Without a GL context the tests skip.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -33,6 +34,7 @@ class GlTest : public ::testing::Test {
 
   protected:
     void SetUp() override;
+    void TearDown() override;
 
     Renderer& renderer() { return w->subsystem<Renderer>(); }
     // A camera at pos looking along rot's +z, clearing to black.
@@ -48,6 +50,9 @@ class GlTest : public ::testing::Test {
     int countNear(Rgb colour, int tolerance = 24);
 
     TestWorld w;
+
+  private:
+    uint64_t glErrorsBefore_ = 0;
 };
 
 }  // namespace rexo::testing

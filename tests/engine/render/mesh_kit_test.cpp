@@ -168,6 +168,27 @@ TEST(MeshWeld, SharesCornersAndKeepsEachFacesLookOnItsProvokingVertex) {
     }
 }
 
+TEST(MeshWeld, KeepsOnlyWholeTrianglesWhoseCornersExist) {
+    // The GPU draws the welded index count; a partial triangle or a corner past the positions must not
+    // reach it, or the driver reads past its buffers.
+    struct Case {
+        std::vector<uint32_t> indices;
+        size_t kept;
+    };
+    MeshData quad;
+    quad.positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    quad.normals.assign(4, {0, 0, -1});
+    quad.colors.assign(4, Color::white());
+    for (const Case& c : {Case{{0, 1, 2, 0, 2, 3}, 6}, Case{{0, 1, 2, 0}, 3}, Case{{0, 1, 2, 0, 2}, 3},
+                          Case{{0, 1, 4, 0, 2, 3}, 3}, Case{{0, 1, 99}, 0}, Case{{}, 0}}) {
+        MeshData m = quad;
+        m.indices = c.indices;
+        WeldedMesh w = weldForFlatShading(m);
+        EXPECT_EQ(w.indices.size(), c.kept) << c.indices.size() << " indices";
+        for (uint32_t i : w.indices) EXPECT_LT(i, w.vertices.size());
+    }
+}
+
 TEST(MeshBox, CoversTheBoundsWithTheWallAndRoofColours) {
     // Red walls under a green roof slab: half the upward area is the roof's, most of the upright area red.
     MeshData house = meshkit::Builder()

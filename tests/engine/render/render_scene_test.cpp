@@ -212,6 +212,19 @@ TEST_F(GlTest, RenderersSharingAMeshAndMaterialCostOneDrawCall) {
     EXPECT_EQ(renderer().stats().instances, 400);
 }
 
+TEST_F(GlTest, AMeshDrawsOnlyTheWholeTrianglesItUploaded) {
+    camera({0, 0, -5});
+    MeshData data = meshkit::box(Vec3::one(), Color::white());
+    const int whole = static_cast<int>(data.triangleCount());
+    data.indices.insert(data.indices.end(), {0, 1, 9999, 0});  // a corner that does not exist, a stray index
+    auto mesh = Mesh::create(std::move(data));
+    w.make("box").addComponent<MeshRenderer>(mesh, Material::create(Color::red(), true));
+    render();
+    EXPECT_EQ(mesh->indexCount(), whole * 3);
+    EXPECT_EQ(renderer().stats().triangles, whole);
+    EXPECT_EQ(pixel(kWidth / 2, kHeight / 2), kRed);
+}
+
 TEST_F(GlTest, DetailedMeshesTurnIntoTheirBoxFarAwayAndSpecksAreLeftOut) {
     Quality::setLevel(1);
     // A rounded cube of size 2 spans about 360 / distance pixels of this 120-pixel-high view.
