@@ -1,11 +1,14 @@
 #include "engine/render/picture.h"
 
+#include <turbojpeg.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
@@ -22,25 +25,68 @@
 #endif
 
 namespace rexo {
+namespace {
 
-std::optional<Picture> decodePicture(std::span<const uint8_t> bytes, std::string* error, int maxSide) {
-    auto fail = [&](std::string why) -> std::optional<Picture> {
-        if (error) *error = std::move(why);
-        return std::nullopt;
-    };
-    if (bytes.empty()) return fail("no bytes");
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("too many bytes");
+using Failure = std::string;
+
+bool startsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> head) {
+    return bytes.size() >= head.size() && std::equal(head.begin(), head.end(), bytes.begin());
+}
+
+std::string tooLarge(int w, int h, int maxSide) {
+    return "picture of " + std::to_string(w) + "x" + std::to_string(h) + " exceeds " +
+           std::to_string(maxSide) + " pixels a side";
+}
+
+// JPEG through libjpeg-turbo, which copes with damaged tables and streams; warnings (a truncated stream,
+// stray bytes) still give the picture, as browsers show it.
+std::optional<Picture> decodeJpeg(std::span<const uint8_t> bytes, int maxSide, Failure& why) {
+    std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
+    if (!tj) return why = "no JPEG decoder", std::nullopt;
+    const auto* data = bytes.data();
+    auto size = static_cast<unsigned long>(bytes.size());
+    int w = 0, h = 0, subsampling = 0, colourSpace = 0;
+    if (tjDecompressHeader3(tj.get(), data, size, &w, &h, &subsampling, &colourSpace) != 0)
+        return why = std::string("damaged picture: ") + tjGetErrorStr2(tj.get()), std::nullopt;
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return why = tooLarge(w, h, maxSide), std::nullopt;
+    Picture p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    // At most 500 progressive scans: a small file of endless scans would otherwise decode for minutes.
+    if (tjDecompress2(tj.get(), data, size, p.rgba.data(), w, 0, h, TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
+        tjGetErrorCode(tj.get()) == TJERR_FATAL)
+        return why = std::string("damaged picture: ") + tjGetErrorStr2(tj.get()), std::nullopt;
+    return p;
+}
+
+std::optional<Picture> decodePng(std::span<const uint8_t> bytes, int maxSide, Failure& why) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int len = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, len, &w, &h, &channels)) return fail("not a PNG or JPEG picture");
-    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide)
-        return fail("picture of " + std::to_string(w) + "x" + std::to_string(h) + " exceeds " +
-                    std::to_string(maxSide) + " pixels a side");
+    if (!stbi_info_from_memory(data, len, &w, &h, &channels))
+        return why = std::string("damaged picture: ") + stbi_failure_reason(), std::nullopt;
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return why = tooLarge(w, h, maxSide), std::nullopt;
     stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &channels, 4);
-    if (!pixels) return fail(std::string("damaged picture: ") + stbi_failure_reason());
+    if (!pixels) return why = std::string("damaged picture: ") + stbi_failure_reason(), std::nullopt;
     Picture p{w, h, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(w) * h * 4)};
     stbi_image_free(pixels);
+    return p;
+}
+
+}  // namespace
+
+std::optional<Picture> decodePicture(std::span<const uint8_t> bytes, std::string* error, int maxSide) {
+    Failure why;
+    std::optional<Picture> p;
+    if (bytes.empty())
+        why = "no bytes";
+    else if (bytes.size() > static_cast<size_t>(INT_MAX))
+        why = "too many bytes";
+    else if (startsWith(bytes, {0xFF, 0xD8, 0xFF}))
+        p = decodeJpeg(bytes, maxSide, why);
+    else if (startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}))
+        p = decodePng(bytes, maxSide, why);
+    else
+        why = "not a PNG or JPEG picture";
+    if (!p && error) *error = std::move(why);
     return p;
 }
 
