@@ -6,8 +6,10 @@ namespace rexo::log {
 namespace {
 bool gEnabled = true;
 bool gPinned = false;
+bool gQuiet = false;
 
 void write(const char* level, std::string_view area, std::string_view message) {
+    if (gQuiet) return;
     std::fprintf(stderr, "[%s] %.*s: %.*s\n", level, static_cast<int>(area.size()), area.data(),
                  static_cast<int>(message.size()), message.data());
 }
@@ -22,6 +24,9 @@ void pin(bool on) {
 }
 bool enabled() {
     return gEnabled;
+}
+void setQuiet(bool on) {
+    gQuiet = on;
 }
 
 void info(std::string_view area, std::string_view message) {

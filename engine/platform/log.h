@@ -10,6 +10,9 @@ void setEnabled(bool on);
 // the game's own rules).
 void pin(bool on);
 bool enabled();
+// Silences every line, warnings and errors too (fuzz runs, whose inputs are nearly all bad, would write
+// gigabytes). Independent of the diagnostics switch above.
+void setQuiet(bool on);
 void info(std::string_view area, std::string_view message);
 void warn(std::string_view area, std::string_view message);
 void error(std::string_view area, std::string_view message);
