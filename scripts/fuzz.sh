@@ -3,7 +3,9 @@
 #   ./scripts/fuzz.sh                   every target for 60 s
 #   ./scripts/fuzz.sh NAME [SECONDS]    one target (NAME "all" for every target, one after the other)
 #   ./scripts/fuzz.sh --replay [NAME]   each target once over its seeds, then stop (a quick regression run)
-#   ./scripts/fuzz.sh --parallel all S  every target at once, each with its log in build-fuzz/logs/NAME.log
+#   ./scripts/fuzz.sh --parallel all S [JOBS]
+#                                       the targets side by side, at most JOBS at once (default half the
+#                                       processors), each with its log in build-fuzz/logs/NAME.log
 # Inputs found are kept in build-fuzz/corpus/NAME (the seeds in fuzz/NAME/corpus are only read); a crash, hang
 # or memory blow-up is written to build-fuzz/crashes/NAME/ and fails the run. Each run ends with libFuzzer's
 # figures (executions, coverage, peak memory).
@@ -19,6 +21,7 @@ case "${1:-}" in
 esac
 name="${1:-all}"
 seconds="${2:-60}"
+jobs="${3:-$(( ($(nproc) + 1) / 2 ))}"
 
 "$ROOT/scripts/install-deps.sh" clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREXO_FUZZ=ON \
@@ -53,16 +56,22 @@ fuzz_one() {
 status=0
 if [ "$parallel" = 1 ]; then
   mkdir -p "$BUILD/logs"
+  # Each target's figures once it ends: executions, peak memory, and its first report, if any.
+  run_logged() {
+    local n="$1" result=0
+    fuzz_one "$n" >"$BUILD/logs/$n.log" 2>&1 || result=1
+    echo "== $n: $(grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' \
+      "$BUILD/logs/$n.log" | tr '\n' ' ')$( [ $result = 0 ] || grep -m1 -E 'ERROR|runtime error' \
+      "$BUILD/logs/$n.log")"
+    return $result
+  }
   pids=()
   for n in "${names[@]}"; do
-    fuzz_one "$n" >"$BUILD/logs/$n.log" 2>&1 &
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+    run_logged "$n" &
     pids+=($!)
   done
-  for i in "${!names[@]}"; do
-    wait "${pids[$i]}" || status=1
-    echo "== ${names[$i]}: $(grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' \
-      "$BUILD/logs/${names[$i]}.log" | tr '\n' ' ')"
-  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 else
   for n in "${names[@]}"; do fuzz_one "$n" || status=1; done
 fi

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Drawn release runs: the release game plays a range of levels with drawing (headless, offscreen GL at a
+# small size, every frame drawn) several times side by side, each with its own store where every level is
+# unlocked, and reports per run the exit status, the levels played and the peak heap. Release builds are
+# where a heap damaged by the drawing path shows (glibc's own checks abort), which the sanitizer soak cannot
+# see: its allocator keeps freed memory aside.
+#   ./scripts/drawn-runs.sh [RUNS] [PARALLEL] [LEVELS]   (defaults 10 runs, 5 at once, levels 1-15)
+# Extra settings for every run in DRAWN_SET, e.g. DRAWN_SET="render.gl_debug=true render.quality=0".
+# Logs: build-release/drawn-runs/.
+set -uo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$ROOT/build-release"
+OUT="$BUILD/drawn-runs"
+RUNS="${1:-10}"
+PARALLEL="${2:-5}"
+LEVELS="${3:-1-15}"
+LIMIT=$((4 * 3600))  # seconds a run may take before it counts as a hang
+
+"$ROOT/scripts/install-deps.sh" sqlite3
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DREXO_TESTS=OFF -DREXO_BENCH=OFF >/dev/null
+cmake --build "$BUILD" --target rexopolis -j"$(nproc)" >/dev/null || exit 1
+GAME="$BUILD/app/rexopolis"
+rm -rf "$OUT"
+mkdir -p "$OUT"
+export SDL_AUDIODRIVER=dummy
+settings=(--set headless.draw=true --set window.width=160 --set window.height=90)
+for s in ${DRAWN_SET:-}; do settings+=(--set "$s"); done
+
+# A store with all 15 levels unlocked, copied for every run.
+"$GAME" --headless --frames 1 --data-dir "$OUT/store" >/dev/null 2>&1
+sqlite3 "$OUT/store/progress.db" \
+  "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES ('UnLckLevels1E', 0, 15, NULL)"
+
+# One run: appends "RUN status seconds levels peakHeapMB" to runs.txt.
+run() {
+  local n="$1" dir="$OUT/run$1" start=$SECONDS
+  cp -r "$OUT/store" "$dir"
+  timeout -s KILL "$LIMIT" "$GAME" --headless --autoplay --levels "$LEVELS" --data-dir "$dir" "${settings[@]}" \
+    >"$dir/out.log" 2>"$dir/err.log"
+  local status=$?
+  local levels heap
+  levels=$(grep -c '^{"coins"' "$dir/out.log")
+  heap=$(grep -o '"heapMB":[0-9]*' "$dir/out.log" | cut -d: -f2 | sort -n | tail -n 1)
+  echo "$n $status $((SECONDS - start)) $levels ${heap:-0}" >>"$OUT/runs.txt"
+  [ "$status" -ne 0 ] && echo "run $n ended with status $status: $dir ($(tail -n 1 "$dir/err.log"))"
+}
+
+for ((n = 1; n <= RUNS; n++)); do
+  while [ "$(jobs -rp | wc -l)" -ge "$PARALLEL" ]; do sleep 5; done
+  run "$n" &
+done
+wait
+
+printf "%-4s %6s %8s %7s %8s\n" run status seconds levels "heap MB"
+sort -n "$OUT/runs.txt" | awk '{ printf "%-4s %6s %8s %7s %8s\n", $1, $2, $3, $4, $5 }'
+failures=$(awk '$2 != 0' "$OUT/runs.txt" | wc -l)
+echo "drawn runs: $RUNS runs of levels $LEVELS, $failures failed"
+[ "$failures" -eq 0 ]
