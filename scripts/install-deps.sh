@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev
-  libpugixml-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libturbojpeg0-dev
+  libpugixml-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libturbojpeg0-dev libpng-dev
   fonts-dejavu-core fonts-comfortaa
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   "$@"

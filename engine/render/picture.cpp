@@ -1,28 +1,12 @@
 #include "engine/render/picture.h"
 
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS 16384
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace rexo {
 namespace {
@@ -58,16 +42,18 @@ std::optional<Picture> decodeJpeg(std::span<const uint8_t> bytes, int maxSide, F
 }
 
 std::optional<Picture> decodePng(std::span<const uint8_t> bytes, int maxSide, Failure& why) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    int len = static_cast<int>(bytes.size());
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, len, &w, &h, &channels))
-        return why = std::string("damaged picture: ") + stbi_failure_reason(), std::nullopt;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return why = std::string("damaged picture: ") + image.message, std::nullopt;
+    std::unique_ptr<png_image, void (*)(png_image*)> reading(&image, png_image_free);
+    int w = static_cast<int>(std::min<png_uint_32>(image.width, INT_MAX));
+    int h = static_cast<int>(std::min<png_uint_32>(image.height, INT_MAX));
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return why = tooLarge(w, h, maxSide), std::nullopt;
-    stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &channels, 4);
-    if (!pixels) return why = std::string("damaged picture: ") + stbi_failure_reason(), std::nullopt;
-    Picture p{w, h, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(w) * h * 4)};
-    stbi_image_free(pixels);
+    image.format = PNG_FORMAT_RGBA;
+    Picture p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr))
+        return why = std::string("damaged picture: ") + image.message, std::nullopt;
     return p;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Decoding downloaded pictures into RGBA pixels, top row first: PNG with stb_image, JPEG with libjpeg-turbo
-// (the packaged stb_image trusts a JPEG's Huffman table sizes and writes past them). The kind is told by the
-// file's signature, and the size is read from the header before anything is decoded, so a small file that
-// claims a huge picture costs nothing.
+// Decoding downloaded pictures into RGBA pixels, top row first, with libpng and libjpeg-turbo: libraries made
+// for files from anywhere (the packaged stb_image writes past its Huffman tables on a damaged JPEG and passes
+// null to memcpy on an empty PNG chunk). The kind is told by the file's signature, and the size is read from
+// the header before anything is decoded, so a small file that claims a huge picture costs nothing.
 #include <cstdint>
 #include <optional>
 #include <span>
