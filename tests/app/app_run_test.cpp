@@ -236,6 +236,7 @@ TEST_F(AppRun, ADailyMomentADayOldOpensTheDailyGiftWhichStampsNow) {
         store.setString("OfflineEarningsLastTime", storedMoment(nowTicks()));
         store.setInt("WelcomeGiftClaimed", 1);
     }
+    const int64_t before = nowTicks();
     RunResult r = run("--headless --seconds 3", "SDL_VIDEODRIVER=dummy", true);
     const int64_t after = nowTicks();
     ASSERT_EQ(r.status, 0) << r.out;
@@ -245,8 +246,8 @@ TEST_F(AppRun, ADailyMomentADayOldOpensTheDailyGiftWhichStampsNow) {
     const uint64_t bits = static_cast<uint64_t>(std::stoll(text));
     ASSERT_TRUE(bits & kLocalBit) << text;
     const int64_t written = static_cast<int64_t>(bits & kTicksMask);
-    EXPECT_LT(after - written, 10'000'000) << "the daily gift opened and stamped now: " << text;
-    EXPECT_GE(after - written, 0) << text;
+    EXPECT_GE(written, before) << "the daily gift opened and stamped during this run: " << text;
+    EXPECT_LE(written, after) << text;
 }
 
 // Every start plans the 14 reminders afresh in the data folder; --notifications lists them, soonest first.

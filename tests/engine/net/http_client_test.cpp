@@ -167,7 +167,9 @@ TEST_F(Net, ARoutineAwaitsARequestWhileFramesGoOn) {
         std::string url, got;
         bool finished = false;
         Routine Fetch() {
-            HttpRequest r = world().subsystem<HttpClient>().get(url, quickLimits());
+            HttpLimits roomy = quickLimits();
+            roomy.totalTimeoutMs = 5000;  // about awaiting, not timing: a loaded machine may be slow
+            HttpRequest r = world().subsystem<HttpClient>().get(url, roomy);
             co_await r;
             got = r.result().ok ? std::string(r.result().text()) : r.result().error;
             finished = true;
