@@ -15,6 +15,7 @@ RUNS="${1:-10}"
 PARALLEL="${2:-5}"
 LEVELS="${3:-1-15}"
 LIMIT=$((4 * 3600))  # seconds a run may take before it counts as a hang
+EXPECTED=$((${LEVELS#*-} - ${LEVELS%-*} + 1))  # result lines a whole run prints
 
 "$ROOT/scripts/install-deps.sh" sqlite3
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DREXO_TESTS=OFF -DREXO_BENCH=OFF >/dev/null
@@ -53,6 +54,7 @@ wait
 
 printf "%-4s %6s %8s %7s %8s\n" run status seconds levels "heap MB"
 sort -n "$OUT/runs.txt" | awk '{ printf "%-4s %6s %8s %7s %8s\n", $1, $2, $3, $4, $5 }'
-failures=$(awk '$2 != 0' "$OUT/runs.txt" | wc -l)
+# A run that stopped early (killed, or its levels cut short) failed even when it exited cleanly.
+failures=$(awk -v want="$EXPECTED" '$2 != 0 || $4 < want' "$OUT/runs.txt" | wc -l)
 echo "drawn runs: $RUNS runs of levels $LEVELS, $failures failed"
 [ "$failures" -eq 0 ]

@@ -94,7 +94,9 @@ void Autoplay::startNextLevel() {
 
 std::string Autoplay::Summary() const {
     std::vector<MissionBot::Report> reports = played_;
-    if (const MissionBot* bot = bot_.get(); bot && !bot->Finished()) reports.push_back(bot->report());
+    // A range played through has nothing more to report, even when the last page already opened a level.
+    if (const MissionBot* bot = bot_.get(); bot && !bot->Finished() && !Finished())
+        reports.push_back(bot->report());
     if (reports.empty()) reports.emplace_back();
     std::string lines;
     for (const auto& report : reports) lines += (lines.empty() ? "" : "\n") + ToJson(report).dump();
