@@ -203,10 +203,12 @@ TEST(MeshBox, CoversTheBoundsWithTheWallAndRoofColours) {
     EXPECT_LT((lo - blo).length() + (hi - bhi).length(), 1e-4f);
     for (size_t v = 0; v < box.positions.size(); ++v) {
         Color c = box.colors[v];
-        if (box.normals[v].y > 0.5f)
+        if (box.normals[v].y > 0.5f) {
             EXPECT_TRUE(std::fabs(c.r - 0.5f) < 0.01f && std::fabs(c.g - 0.5f) < 0.01f)
                 << "upward faces by area";
-        if (std::fabs(box.normals[v].y) < 0.5f)
+        }
+        if (std::fabs(box.normals[v].y) < 0.5f) {
             EXPECT_NEAR(c.r, 32.0f / 40, 0.01f) << "upright faces by area";
+        }
     }
 }

@@ -241,7 +241,9 @@ TEST_F(GlTest, DetailedMeshesTurnIntoTheirBoxFarAwayAndSpecksAreLeftOut) {
         r.transform().setPosition({0, 0, c.distance});
         render();
         EXPECT_EQ(renderer().stats().triangles, c.triangles) << "at " << c.distance;
-        if (c.triangles) EXPECT_EQ(pixel(kWidth / 2, kHeight / 2), kRed) << "at " << c.distance;
+        if (c.triangles) {
+            EXPECT_EQ(pixel(kWidth / 2, kHeight / 2), kRed) << "at " << c.distance;
+        }
         w->destroyImmediate(cam.gameObject());
         w->destroyImmediate(r.gameObject());
     }

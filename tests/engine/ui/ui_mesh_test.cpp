@@ -83,7 +83,9 @@ TEST(UiMesh, ASlicedSpritesPlainMiddleTakesItsColour) {
         UiMesh m;
         img.populate(m, {{0, 0}, {30, 30}});
         ASSERT_EQ(m.size(), c.quads * 6);
-        if (c.quads == 9) EXPECT_EQ(m.vertices()[4 * 6].color, c.middleColour);
+        if (c.quads == 9) {
+            EXPECT_EQ(m.vertices()[4 * 6].color, c.middleColour);
+        }
     }
 
     // Two different middle pixels: the picture stays.

@@ -178,7 +178,9 @@ TEST_F(Ads, PageReportsPreloadOnTheFirstNetworkOfTheRotation) {
         const auto loads = fresh.loads(Format::Interstitial);
         EXPECT_EQ(std::vector<Network>(loads.begin(), loads.begin() + std::min<size_t>(1, loads.size())),
                   c.first);
-        if (!c.first.empty()) EXPECT_EQ(m.AdIndexAtRAdsList, 0);
+        if (!c.first.empty()) {
+            EXPECT_EQ(m.AdIndexAtRAdsList, 0);
+        }
     }
 }
 
