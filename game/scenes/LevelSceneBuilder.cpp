@@ -13,7 +13,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_builder.h"
@@ -41,6 +40,7 @@ using rexo::Quat;
 using rexo::Vec3;
 using rexo::World;
 
+constexpr int kMapSize = 512;
 constexpr float kMapHeight = 800;
 constexpr float kMiniMapSize = 80;
 
@@ -126,8 +126,7 @@ std::shared_ptr<rexo::Texture> cameras(World& w, LevelScene& s) {
     pc.setDepth(-5);
     s.pointerCam = &pc;
 
-    const int side = MapPictureSize(rexo::Quality::level());
-    auto map = rexo::Texture::renderTarget(side, side);
+    auto map = rexo::Texture::renderTarget(kMapSize, kMapSize);
     GameObject& mapCam = ObjectAt(w, "MinmapCam", s.miniMapAnchor->transform().parent(), {0, kMapHeight, 0});
     mapCam.transform().setLocalEulerAngles({90, 0, 0});
     auto& ground = orthoCamera(mapCam, map, kMapStill, -20);
@@ -206,10 +205,6 @@ void controllers(World& w, LevelScene& s) {
 }
 
 }  // namespace
-
-int MapPictureSize(int quality) {
-    return quality <= 0 ? 256 : 512;
-}
 
 LevelScene BuildLevelScene(World& w) {
     LevelScene s;

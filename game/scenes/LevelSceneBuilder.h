@@ -13,10 +13,6 @@ namespace game {
 inline constexpr int kDinoProjectiles = 48;
 inline constexpr int kArmyProjectiles = 24;
 
-// The side in pixels of the map cameras' picture at a graphics quality level: the minimap shows about 190
-// pixels of it, the large map about 600, so quality 0 takes the smaller picture.
-int MapPictureSize(int quality);
-
 LevelScene BuildLevelScene(rexo::World& world);
 
 }  // namespace game

@@ -13,12 +13,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/quality.h"
-#include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "game/city/CityLayout.h"
 #include "game/common/CityTags.h"
@@ -222,25 +219,6 @@ TEST_F(Scenes, LevelSceneHoldsFifteenBodiesWithTheirPlaces) {
     for (const MissionRow& r : s.pages.previewRows)
         EXPECT_EQ(r.text->transform().siblingIndex(), 0);  // first child
     EXPECT_EQ(&s.pages.popUpLevelFail->transform().parent()->gameObject(), s.pages.failPopup.get());
-}
-
-// The map cameras draw one picture, sized by quality, that the minimap and the large map both show.
-TEST_F(Scenes, MapPictureIsSizedByQuality) {
-    const int before = rexo::Quality::level();
-    for (auto [quality, side] : {std::pair{0, 256}, std::pair{1, 512}}) {
-        SCOPED_TRACE(quality);
-        rexo::Quality::setLevel(quality, false);
-        rexo::World::BuildScope scope(*w);
-        LevelScene s = BuildLevelScene(*w);
-        auto& picture = s.miniMapCam->getComponent<rexo::Camera>()->targetTexture();
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->width(), side);
-        EXPECT_EQ(picture->height(), side);
-        EXPECT_EQ(s.hud.miniMap->texture, picture);
-        EXPECT_EQ(s.pages.legendMapImage->texture, picture);
-        w->clearScene();
-    }
-    rexo::Quality::setLevel(before, false);
 }
 
 TEST_F(Scenes, OpponentTemplatesBuildTaggedUnitsAndHandTheirPartsToTheHooks) {
