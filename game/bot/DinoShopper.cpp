@@ -1,4 +1,5 @@
 #include "game/bot/DinoShopper.h"
+#include "game/bot/PressButton.h"
 
 #include <string_view>
 
@@ -11,15 +12,6 @@
 
 namespace game {
 namespace {
-
-bool Press(std::string_view name) {
-    rexo::GameObject* object = rexo::GameObject::find(name);
-    rexo::Button* button =
-        object && object->activeInHierarchy() ? object->getComponent<rexo::Button>() : nullptr;
-    if (!button || !button->isInteractable()) return false;
-    button->click();
-    return true;
-}
 
 bool Stronger(const DinoDefinition& a, const DinoDefinition& b) {
     return a.health != b.health ? a.health > b.health : a.damage > b.damage;
@@ -49,7 +41,7 @@ void DinoShopper::step() {
                          : page->DinoCount > target_     ? "PrevDino"
                          : UpgardePage::IsOwned(target_) ? "DinoPlay"
                                                          : "DinoBuy";
-    if (!Press(button)) return finish();  // the page does not let it: play what is selected
+    if (!PressButton(button)) return finish();  // the page does not let it: play what is selected
     if (std::string_view(button) == "DinoPlay") return finish();
     invoke("Step", kPressGap, [this] { step(); });
 }

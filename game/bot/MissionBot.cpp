@@ -1,4 +1,5 @@
 #include "game/bot/MissionBot.h"
+#include "game/bot/PressButton.h"
 
 #include <string_view>
 #include <utility>
@@ -32,15 +33,6 @@ constexpr std::pair<MissionKind, std::string_view> kKindTags[] = {
     {MissionKind::AttackDinos, "AttackDino"}, {MissionKind::Statue, "wallstatue"},
 };
 
-// Presses the visible button of that name, as a player would; false when there is none.
-bool Press(std::string_view name) {
-    rexo::GameObject* object = rexo::GameObject::find(name);
-    rexo::Button* button = object ? object->getComponent<rexo::Button>() : nullptr;
-    if (!button || !button->isInteractable()) return false;
-    button->click();
-    return true;
-}
-
 bool Shown(const rexo::Ref<rexo::GameObject>& page) {
     return page && page->activeInHierarchy();
 }
@@ -70,9 +62,9 @@ void MissionBot::Start() {
 void MissionBot::Update() {
     const PlayArea* level = PlayArea::mYScript.get();
     if (!level || leaving_) return;
-    Press("HelpcloseBtn");
+    PressButton("HelpcloseBtn");
     if (!level->Is_GameStarted) {
-        Press("MissionContinue");
+        PressButton("MissionContinue");
         return;
     }
     seekRequiredKinds();
@@ -127,12 +119,12 @@ void MissionBot::handleFailure() {
     }
     if (!videoTried_ && report_.continues == 0) {
         videoTried_ = true;
-        Press("WatchVideoBtn");
+        PressButton("WatchVideoBtn");
         if (NoVideoToastShown()) report_.video = "unavailable";
     } else if (!declined_ && now - failedAt_ >= DeclineAfter) {
         declined_ = true;
         if (videoTried_ && report_.video.empty()) report_.video = "not rewarded";
-        if (!Press("NoThanksBtn")) level.CloseTimePop();
+        if (!PressButton("NoThanksBtn")) level.CloseTimePop();
     }
 }
 
@@ -162,7 +154,7 @@ void MissionBot::leaveByResultPage() {
     if (now - pageAt_ < LeaveAfter) return;
     leaving_ = true;
     if (onFinished) onFinished(report_);
-    Press(report_.outcome == "complete" ? "Nextlevel" : "Home");
+    PressButton(report_.outcome == "complete" ? "Nextlevel" : "Home");
 }
 
 MissionBot::Report MissionBot::report() const {
