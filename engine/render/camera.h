@@ -73,6 +73,9 @@ class Camera : public Component, public LiveListEntry {
     void setCachesPicture(bool on) { cachesPicture_ = on; }
     void refreshPicture() { ++pictureRefreshes_; }
     int pictureRefreshes() const { return pictureRefreshes_; }
+    // Whether the camera draws mesh renderers' fades (MeshRenderer::fade); off, it draws them whole.
+    bool showsFades() const { return showsFades_; }
+    void setShowsFades(bool on) { showsFades_ = on; }
 
     // Size of what the camera draws into (its texture or the screen), and its part of it.
     int targetWidth() const;
@@ -109,6 +112,7 @@ class Camera : public Component, public LiveListEntry {
     std::shared_ptr<Texture> target_;
     bool cachesPicture_ = false;
     int pictureRefreshes_ = 0;
+    bool showsFades_ = false;
 };
 
 }  // namespace rexo

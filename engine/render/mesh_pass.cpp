@@ -64,6 +64,7 @@ void MeshPass::collect(const std::vector<VisibleMesh>& visible) {
             b.mirrored = key.mirrored;
         }
         Color c = r->color() * (material ? material->color : Color::white());
+        c.a *= r->fade();
         Instance& inst = batches_[it->second].instances.emplace_back();
         const Mat4& m = r->transform().localToWorld();
         for (int row = 0; row < 3; ++row)

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/math/mathf.h"
 #include "engine/render/live_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -27,6 +28,11 @@ class MeshRenderer : public Component, public LiveListEntry {
     void setColor(Color tint) { color_ = tint; }
     bool blobShadow() const { return blobShadow_; }
     void setBlobShadow(bool on) { blobShadow_ = on; }
+    // How much of the renderer shows, 0..1. Cameras that show fades draw a renderer below 1 see-through,
+    // after everything else (only its nearest surface, so overlapping parts do not darken), and leave it out
+    // at 0; other cameras draw it whole. Its blob shadow stays.
+    float fade() const { return fade_; }
+    void setFade(float amount) { fade_ = mathf::clamp01(amount); }
 
     // World-space box around the mesh at the current pose (centre and half extents).
     Vec3 boundsCenter() const;
@@ -45,6 +51,7 @@ class MeshRenderer : public Component, public LiveListEntry {
     std::shared_ptr<Material> material_;
     Color color_ = Color::white();
     bool blobShadow_ = false;
+    float fade_ = 1;
     // World bounds, cached against the transform's change stamp and the mesh.
     mutable uint64_t stamp_ = 0;
     mutable const Mesh* boundsOf_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_pass.h"
 #include "engine/render/mesh_pass.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/msaa_target.h"
 #include "engine/render/particle_pass.h"
 #include "engine/render/picture_cache.h"
@@ -134,11 +135,42 @@ void Renderer::drawScene(const Camera& camera, const CameraView& view) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     grid_.collect(view, visible_);
-    gpu_->meshes.draw(visible_, context);
+    const bool fades = camera.showsFades() && splitFaded();
+    gpu_->meshes.draw(fades ? opaque_ : visible_, context);
     if (camera.clearFlags() == Camera::Clear::Sky) gpu_->sky.draw(context);
     if (Quality::blobShadows()) gpu_->shadows.draw(visible_, context);
     gpu_->lines.draw(lines_.items(), context);
     gpu_->particles.draw(particles_.items(), context);
+    if (fades) drawFaded(context);
+}
+
+bool Renderer::splitFaded() {
+    auto faded = [](const VisibleMesh& v) { return v.renderer->fade() < 1; };
+    if (std::none_of(visible_.begin(), visible_.end(), faded)) return false;
+    opaque_.clear();
+    faded_.clear();
+    for (const VisibleMesh& v : visible_)
+        if (!faded(v))
+            opaque_.push_back(v);
+        else if (v.renderer->fade() > 0)
+            faded_.push_back(v);
+    std::reverse(faded_.begin(), faded_.end());
+    return true;
+}
+
+// Last, over everything they may stand in front of: first their depth alone, so that only each one's
+// nearest surface takes colour, then that surface blended by its fade (the instances' alpha).
+void Renderer::drawFaded(const PassContext& context) {
+    if (faded_.empty()) return;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    gpu_->meshes.draw(faded_, context);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    gpu_->meshes.draw(faded_, context);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace rexo

@@ -1,7 +1,8 @@
 #pragma once
 // The 3D renderer: a World subsystem that draws every enabled camera in its render hook (order 0), before
 // the interface. Cameras with a render target draw first, then the others by depth; each clears its
-// viewport (sky, colour, depth only or nothing) and draws opaque meshes, blob shadows, lines and particles.
+// viewport (sky, colour, depth only or nothing) and draws opaque meshes, blob shadows, lines, particles and
+// then, for cameras that show fades, the faded meshes see-through.
 // The mesh renderers are filed into a grid once a frame; each camera collects what it sees from it.
 // Without graphics (Screen::hasGraphics() false) it draws nothing and the game runs the same.
 //
@@ -56,11 +57,15 @@ class Renderer : public Subsystem {
     void drawCamera(Camera& camera, unsigned screenFramebuffer);
     void clearView(const Camera& camera, const Camera::PixelRect& pixels);
     void drawScene(const Camera& camera, const CameraView& view);
+    // Moves the faded renderers of visible_ out of the opaque list; false when there are none.
+    bool splitFaded();
+    void drawFaded(const PassContext& context);
 
     RenderSettings settings_;
     RenderStats stats_;
     RenderGrid grid_;
-    std::vector<VisibleMesh> visible_;  // the camera being drawn
+    std::vector<VisibleMesh> visible_;         // the camera being drawn
+    std::vector<VisibleMesh> opaque_, faded_;  // of those, when some are faded (farthest faded first)
     LiveList<Camera> cameras_;
     LiveList<MeshRenderer> meshes_;
     LiveList<LineRenderer> lines_;
