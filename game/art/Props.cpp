@@ -33,42 +33,50 @@ PropModel streetLight() {
     return simple("streetlight", b, {0.5f, 6.4f, 0.5f});
 }
 
+// A tree: the trunk is the prop's own mesh, the leaves its child "Crown", which casts the blob shadow (the
+// camera fades the leaves alone when they stand in its way).
+PropModel tree(const std::string& key, Builder& trunk, Builder& crown, Vec3 size) {
+    PropModel m = simple(key, trunk, size);
+    m.children.add({.name = kPartCrown, .mesh = cached(key + ".crown", crown), .shadow = true});
+    return m;
+}
+
 Color leafShade(Color c, int v) {
     return c * (0.9f + 0.08f * (v % 3));
 }
 
 PropModel treeBig(int v) {
-    Builder b;
-    b.add(Frustum(0.55f, 0.35f, 3.5f, kBark, 7));
+    Builder trunk, b;
+    trunk.add(Frustum(0.55f, 0.35f, 3.5f, kBark, 7));
     Color leaf = leafShade(kLeaves, v);
     b.add(mk::sphere(2.6f, leaf, 4, 8), {0, 5.2f, 0});
     b.add(mk::sphere(1.9f, leafShade(kLeavesLight, v), 4, 7), {1.4f, 4.4f, 0.6f});
     b.add(mk::sphere(1.8f, leafShade(kLeavesDark, v), 4, 7), {-1.3f, 4.6f, -0.7f});
-    return simple("treebig" + std::to_string(v % 3), b, {1.1f, 4.0f, 1.1f}, true);
+    return tree("treebig" + std::to_string(v % 3), trunk, b, {1.1f, 4.0f, 1.1f});
 }
 
 PropModel treeTall(int v) {
-    Builder b;
-    b.add(Frustum(0.3f, 0.2f, 2.0f, kBark, 6));
+    Builder trunk, b;
+    trunk.add(Frustum(0.3f, 0.2f, 2.0f, kBark, 6));
     Color leaf = leafShade(kLeavesDark, v);
     for (int k = 0; k < 3; ++k) b.add(mk::cone(1.7f - 0.4f * k, 3.0f, leaf, 8), {0, 3.0f + 1.8f * k, 0});
-    return simple("treetall" + std::to_string(v % 3), b, {0.7f, 3.5f, 0.7f}, true);
+    return tree("treetall" + std::to_string(v % 3), trunk, b, {0.7f, 3.5f, 0.7f});
 }
 
 PropModel treeFat(int v) {
-    Builder b;
-    b.add(Frustum(0.7f, 0.55f, 2.2f, kBark, 7));
+    Builder trunk, b;
+    trunk.add(Frustum(0.7f, 0.55f, 2.2f, kBark, 7));
     b.add(Ellipsoid({2.8f, 2.0f, 2.8f}, leafShade(kLeavesLight, v), 4, 8), {0, 3.6f, 0});
     b.add(Ellipsoid({2.0f, 1.4f, 2.0f}, leafShade(kLeaves, v), 4, 7), {0, 5.0f, 0});
-    return simple("treefat" + std::to_string(v % 3), b, {1.4f, 3.5f, 1.4f}, true);
+    return tree("treefat" + std::to_string(v % 3), trunk, b, {1.4f, 3.5f, 1.4f});
 }
 
 PropModel treePalm(int v) {
-    Builder b;
+    Builder trunk, b;
     Vec3 at{};
     for (int k = 0; k < 6; ++k) {
         Vec3 next = at + Vec3{0.12f * k, 1.05f, 0};
-        b.add(LimbBetween(at, next, 0.3f - 0.025f * k, 0.28f - 0.025f * k, k % 2 ? kBark : kWoodDark, 6));
+        trunk.add(LimbBetween(at, next, 0.3f - 0.025f * k, 0.28f - 0.025f * k, k % 2 ? kBark : kWoodDark, 6));
         at = next;
     }
     Color leaf = leafShade(kPalmLeaves, v);
@@ -77,8 +85,8 @@ PropModel treePalm(int v) {
         b.add(mk::box({0.7f, 0.08f, 2.8f}, leaf), at + Quat::euler(0, a, 0) * Vec3{0, -0.3f, 1.3f},
               Quat::euler(25, a, 0));
     }
-    b.add(mk::sphere(0.35f, kBark, 3, 6), at);
-    return simple("treepalm" + std::to_string(v % 3), b, {0.7f, 6.0f, 0.7f}, true);
+    trunk.add(mk::sphere(0.35f, kBark, 3, 6), at);
+    return tree("treepalm" + std::to_string(v % 3), trunk, b, {0.7f, 6.0f, 0.7f});
 }
 
 PropModel bench() {

@@ -27,6 +27,7 @@ inline constexpr const char* kPartRotor = "Rotor";
 inline constexpr const char* kPartArrow = "BlastArrow";  // the marker over an explosive
 inline constexpr const char* kPartBlast = "Blast";       // the explosion effect of an explosive
 inline constexpr const char* kPartBody = "Body";
+inline constexpr const char* kPartCrown = "Crown";  // a tree's leaves (child 0), apart from its trunk
 
 // The red marker arrow that hangs over an explosive.
 std::shared_ptr<rexo::Mesh> BlastArrowMesh();

@@ -41,7 +41,10 @@ std::vector<rexo::GameObject*> Rig::build(rexo::GameObject& root, bool blobShado
         go.transform().setLocalPosition(p.position);
         go.transform().setLocalEulerAngles(p.euler);
         go.transform().setLocalScale(p.scale);
-        if (p.mesh) go.addComponent<rexo::MeshRenderer>(p.mesh).setBlobShadow(blobShadows && p.parent < 0);
+        if (p.mesh) {
+            const bool shadow = p.shadow || (blobShadows && p.parent < 0);
+            go.addComponent<rexo::MeshRenderer>(p.mesh).setBlobShadow(shadow);
+        }
         if (p.effect) go.addComponent<rexo::ParticleSystem>(EffectSettings(*p.effect));
         made.push_back(&go);
     }

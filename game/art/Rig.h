@@ -24,7 +24,8 @@ struct RigPart {
     bool active = true;                  // parts that show a later state (a broken look, a fire) start off
     std::optional<Effect> effect{};      // a particle effect on the part
     rexo::Vec3 scale = rexo::Vec3::one();
-    int layer = -1;  // -1: the layer of the rig's root
+    int layer = -1;       // -1: the layer of the rig's root
+    bool shadow = false;  // casts a blob shadow even where build() is asked for none
 };
 
 class Rig {

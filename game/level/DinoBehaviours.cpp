@@ -3,9 +3,12 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/camera/CameraSmoothFollowWithRotation.h"
+#include "game/camera/SightLineFade.h"
+#include "game/camera/TreeCrown.h"
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
 #include "game/level/LevelChoice.h"
+#include "game/scenes/CityParts.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/SceneHook.h"
 
@@ -50,7 +53,8 @@ void AttachDino(LevelScene& s) {
 void AttachFollowCamera(LevelScene& s) {
     if (!s.levelCamera) return;
     auto& follow = s.levelCamera->addComponent<CameraSmoothFollowWithRotation>();
-    if (s.freeHandView) follow._tFreeHandView = &s.freeHandView->transform();
+    auto& sight = s.levelCamera->addComponent<SightLineFade>();
+    if (s.freeHandView) follow._tFreeHandView = sight.focus = &s.freeHandView->transform();
 }
 
 }  // namespace
@@ -59,6 +63,10 @@ void RegisterDinoBehaviours() {
     Hook<LevelScene>().add([](LevelScene& s) {
         AttachDino(s);
         AttachFollowCamera(s);
+    });
+    Hook<CityParts>().add([](CityParts& c) {
+        for (const ObjectRef& crown : c.crowns)
+            if (crown) crown->addComponent<TreeCrown>();
     });
 }
 

@@ -159,6 +159,8 @@ class CityBuild {
             go.setTag(TagOf(p.kind));
             dress(go, art::PropModelOf(p.kind, p.variant));
             parts_.props.push_back({&go, p.kind, explosive(go, p.kind)});
+            if (rexo::Transform* crown = tree ? go.transform().find(art::kPartCrown) : nullptr)
+                parts_.crowns.emplace_back(&crown->gameObject());
             if (p.kind == PropKind::Statue || p.kind == PropKind::MailBox) armoured(go, p.kind);
         }
     }

@@ -74,6 +74,7 @@ struct CityParts {
     ObjectRef blastEffect;
     ObjectRef vehiclePoints;  // 14 way points for wandering vehicles
     std::vector<CityProp> props;
+    std::vector<ObjectRef> crowns;  // the trees' leaves (their child "Crown")
     std::vector<ObjectRef> houses;
     std::vector<CityVehicle> vehicles;
     std::vector<CityPerson> people;

@@ -75,6 +75,7 @@ void street(World& w) {
             GameObject& p = ObjectAt(w, "Prop", &s.transform(), {side * 14, 0, 4.0f + k * 12});
             p.transform().setLocalEulerAngles({0, side > 0 ? -90.0f : 90.0f, 0});
             p.addComponent<rexo::MeshRenderer>(m.mesh).setBlobShadow(m.shadow);
+            m.children.build(p);
         }
     GameObject& star = ObjectAt(w, "MenuDino", &s.transform(), {3, 0, 26});
     star.transform().setLocalEulerAngles({0, 145, 0});

@@ -12,6 +12,8 @@
 #include "engine/scene/scene_manager.h"
 #include "game/SceneRegistry.h"
 #include "game/camera/CameraSmoothFollowWithRotation.h"
+#include "game/camera/SightLineFade.h"
+#include "game/camera/TreeCrown.h"
 #include "game/common/Layers.h"
 #include "game/level/DinoController.h"
 #include "game/menu/DirectLevelStart.h"
@@ -21,19 +23,28 @@ using game::CameraSmoothFollowWithRotation;
 using rexo::InputEvent;
 using rexo::Key;
 
-// The dinosaur walks down a street of houses, turns into them and back: the camera never stands inside a
-// house or a tree, and its pull-in neither jumps nor shakes.
-TEST(CameraInTheStreet, NeverStartsInsideACollider) {
-    rexo::testing::TestWorld w;
-    rexo::Input& input = w->subsystem<rexo::Input>();
+namespace {
+
+// Level 1 started with the first dinosaur, the follow camera released.
+void StartLevelOne(rexo::testing::TestWorld& w) {
     w->subsystem<rexo::Screen>().setSize(1280, 720);
-    input.setSurfaceSize(1280, 720);
+    w->subsystem<rexo::Input>().setSurfaceSize(1280, 720);
     game::RegisterScenes(*w);
     w->scenes().loadNow(0);
     game::DirectLevelStart::SelectDino(0);
     game::DirectLevelStart::StartLevel(1);
     for (int i = 0; i < 600 && w->scenes().activeName() != "Ingame_BK"; ++i) w.step();
     w.runFor(0.5f);
+}
+
+}  // namespace
+
+// The dinosaur walks down a street of houses, turns into them and back: the camera never stands inside a
+// house or a tree, and its pull-in neither jumps nor shakes.
+TEST(CameraInTheStreet, NeverStartsInsideACollider) {
+    rexo::testing::TestWorld w;
+    rexo::Input& input = w->subsystem<rexo::Input>();
+    StartLevelOne(w);
     ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance);
     rexo::Transform& cam = CameraSmoothFollowWithRotation::Instance->transform();
     auto& physics = w->subsystem<rexo::PhysicsWorld>();
@@ -93,4 +104,64 @@ TEST(CameraInTheStreet, NeverStartsInsideACollider) {
     // Smoothly: the camera's reach from the dinosaur neither jumps nor shakes.
     EXPECT_LT(biggestJump, 2.5f);
     EXPECT_EQ(shakes, 0);
+}
+
+// A big tree is set down between the standing dinosaur and the camera: its crown fades out over a few
+// frames while the camera keeps its distance (leaves do not pull it in), no other crown fades, a sight line
+// along the crown's edge keeps it faded, and it comes back whole once the tree stands clear.
+TEST(CameraInTheStreet, SeesTheDinosaurThroughATreeCrownInTheWay) {
+    using game::SightLineFade;
+    rexo::testing::TestWorld w;
+    StartLevelOne(w);
+    w.runFor(1.5f);
+    ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance);
+    const CameraSmoothFollowWithRotation& follow = *CameraSmoothFollowWithRotation::Instance;
+    const rexo::Vec3 eye = follow.transform().position(), seen = follow._tFreeHandView->position();
+    const float reach = follow.Reach();
+
+    const std::vector<game::TreeCrown*>& crowns = w->subsystem<game::TreeCrowns>().live().items();
+    game::TreeCrown* crown = nullptr;
+    for (game::TreeCrown* c : crowns)
+        if (c->transform().parent()->gameObject().compareTag("Tree_Big")) crown = c;
+    ASSERT_TRUE(crown);
+    rexo::Transform& tree = *crown->transform().parent();
+    const rexo::Vec3 home = tree.position();
+    // Seven units behind the dinosaur, where the sight line runs through the leaves above the trunk.
+    rexo::Vec3 back = eye - seen;
+    back.y = 0;
+    const rexo::Vec3 spot = rexo::Vec3(seen.x, home.y, seen.z) + back.normalized() * 7;
+    auto shown = [&] { return crown->Shown(); };
+    auto othersFaded = [&] {
+        return std::count_if(crowns.begin(), crowns.end(),
+                             [&](auto* c) { return c != crown && c->Shown() < 1; });
+    };
+
+    tree.setPosition(spot);
+    w.step();
+    EXPECT_LT(shown(), 1) << "it starts to fade at once";
+    EXPECT_GT(shown(), 1 - SightLineFade::FadeDepth) << "and does not pop";
+    w.runFor(SightLineFade::FadeSeconds + 0.1f);
+    EXPECT_NEAR(shown(), 1 - SightLineFade::FadeDepth, 1e-4f);
+    EXPECT_EQ(othersFaded(), 0);
+    EXPECT_GT(follow.Reach(), reach - 0.05f) << "the camera stays out";
+
+    // Sideways to where the sight line passes just outside the crown: it stays faded.
+    const rexo::Vec3 side = rexo::Vec3(-back.z, 0, back.x).normalized();
+    rexo::Vec3 centre, half;
+    ASSERT_TRUE(crown->Bounds(centre, half));
+    float edge = 0;
+    while (SightLineFade::Crosses(eye, seen, centre + side * edge, half, SightLineFade::SightRadius))
+        edge += 0.05f;
+    ASSERT_TRUE(SightLineFade::Crosses(eye, seen, centre + side * (edge + 0.2f), half,
+                                       SightLineFade::SightRadius + SightLineFade::LeaveMargin));
+    tree.setPosition(spot + side * (edge + 0.2f));
+    w.runFor(0.5f);
+    EXPECT_NEAR(shown(), 1 - SightLineFade::FadeDepth, 1e-4f) << "no flicker along the edge";
+
+    tree.setPosition(home);
+    w.step();
+    EXPECT_LT(shown(), 1) << "it comes back gradually";
+    w.runFor(SightLineFade::FadeSeconds + 0.1f);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(othersFaded(), 0);
 }

@@ -1,0 +1,44 @@
+#include "game/camera/TreeCrown.h"
+
+#include "engine/core/world.h"
+#include "engine/math/mathf.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace game {
+
+void TreeCrown::Awake() {
+    renderer_ = getComponent<rexo::MeshRenderer>();
+}
+
+void TreeCrown::OnEnable() {
+    world().subsystem<TreeCrowns>().live().add(*this);
+}
+
+void TreeCrown::OnDisable() {
+    if (TreeCrowns* crowns = world().findSubsystem<TreeCrowns>()) crowns->live().remove(*this);
+}
+
+bool TreeCrown::Bounds(rexo::Vec3& centre, rexo::Vec3& half) const {
+    if (!renderer_) return false;
+    centre = renderer_->boundsCenter();
+    half = renderer_->boundsExtents();
+    return true;
+}
+
+void TreeCrown::FadeStep(float step, float depth) {
+    fadedOut_ = rexo::mathf::clamp01(fadedOut_ + (inTheWay_ ? step : -step));
+    const float eased = fadedOut_ * fadedOut_ * (3 - 2 * fadedOut_);
+    if (renderer_) renderer_->setFade(1 - depth * eased);
+}
+
+float TreeCrown::Shown() const {
+    return renderer_ ? renderer_->fade() : 1;
+}
+
+void TreeCrown::Restore() {
+    inTheWay_ = false;
+    fadedOut_ = 0;
+    if (renderer_) renderer_->setFade(1);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// A tree's leaves, which the level camera may see through (SightLineFade): the crown keeps how far it has
+// faded out and hands the fade to its renderer. TreeCrowns keeps the live crowns of a world.
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/subsystem.h"
+#include "engine/math/vec.h"
+#include "engine/render/live_list.h"
+
+namespace rexo {
+class MeshRenderer;
+class World;
+}  // namespace rexo
+
+namespace game {
+
+class TreeCrown : public rexo::Component, public rexo::LiveListEntry {
+  public:
+    // Whether it stands between the camera and the dinosaur now.
+    bool InTheWay() const { return inTheWay_; }
+    void SetInTheWay(bool on) { inTheWay_ = on; }
+    // How far it has faded out, 0 (whole) to 1 (as faded as it gets).
+    float FadedOut() const { return fadedOut_; }
+    // Moves the fade towards its end by `step` and shows `1 - depth` of the crown at the end, eased.
+    void FadeStep(float step, float depth);
+    // The renderer's fade now (1 whole).
+    float Shown() const;
+    // Back to whole at once.
+    void Restore();
+    // Its renderer's box in the world (centre, half extents); false without one.
+    bool Bounds(rexo::Vec3& centre, rexo::Vec3& half) const;
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    rexo::Ref<rexo::MeshRenderer> renderer_;
+    bool inTheWay_ = false;
+    float fadedOut_ = 0;
+};
+
+class TreeCrowns final : public rexo::Subsystem {
+  public:
+    explicit TreeCrowns(rexo::World&) {}
+    rexo::LiveList<TreeCrown>& live() { return live_; }
+
+  private:
+    rexo::LiveList<TreeCrown> live_;
+};
+
+}  // namespace game
