@@ -7,8 +7,12 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/shaders.h"
+#include "engine/render/texture.h"
 
 namespace rexo {
+
+MsaaTarget::MsaaTarget() = default;
 
 MsaaTarget::~MsaaTarget() {
     release();
@@ -16,11 +20,14 @@ MsaaTarget::~MsaaTarget() {
 
 void MsaaTarget::release() {
     if (gl::alive(context_)) {
-        glDeleteFramebuffers(1, &framebuffer_);
+        if (!scaled_) glDeleteFramebuffers(1, &framebuffer_);  // a scaled buffer's is its texture's
         glDeleteRenderbuffers(1, &color_);
         glDeleteRenderbuffers(1, &depth_);
+        glDeleteVertexArrays(1, &quad_);
     }
-    framebuffer_ = color_ = depth_ = 0;
+    scaled_.reset();
+    upscale_.reset();
+    framebuffer_ = color_ = depth_ = quad_ = 0;
     context_ = 0;
 }
 
@@ -42,21 +49,7 @@ unsigned MsaaTarget::prepare(int width, int height, int samples, float scale) {
     failed_ = false;
     if (!samples && bufferWidth == width && bufferHeight == height) return 0;
     context_ = gl::currentContext();
-    glGenRenderbuffers(1, &color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, bufferWidth, bufferHeight);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, bufferWidth,
-                                     bufferHeight);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    if (!(samples ? makeMultisampled() : makeScaled())) {
         log::warn("render",
                   "offscreen frame buffer unavailable; drawing without anti-aliasing, at full size");
         release();
@@ -65,14 +58,63 @@ unsigned MsaaTarget::prepare(int width, int height, int samples, float scale) {
     return framebuffer_;
 }
 
-void MsaaTarget::resolveToScreen() const {
-    if (!framebuffer_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    bool scaled = bufferWidth_ != width_ || bufferHeight_ != height_;
-    glBlitFramebuffer(0, 0, bufferWidth_, bufferHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      scaled ? GL_LINEAR : GL_NEAREST);
+bool MsaaTarget::makeMultisampled() {
+    glGenRenderbuffers(1, &color_);
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, bufferWidth_, bufferHeight_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, bufferWidth_,
+                                     bufferHeight_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+bool MsaaTarget::makeScaled() {
+    scaled_ = Texture::renderTarget(bufferWidth_, bufferHeight_);
+    framebuffer_ = scaled_->framebuffer();
+    upscale_.emplace("upscale", shaders::kPictureVertex, shaders::kPictureFragment);
+    glGenVertexArrays(1, &quad_);
+    return framebuffer_ && upscale_->valid();
+}
+
+void MsaaTarget::resolveToScreen() {
+    if (!framebuffer_) return;
+    if (scaled_)
+        drawScaled();
+    else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, bufferWidth_, bufferHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The whole texture over the whole window: the quad's corners (-1..1) map to texture coordinates 0..1.
+void MsaaTarget::drawScaled() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    upscale_->use();
+    upscale_->set("uOrigin", Vec2{0.5f, 0.5f});
+    upscale_->set("uRight", Vec2{0.5f, 0});
+    upscale_->set("uUp", Vec2{0, 0.5f});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scaled_->glId());
+    glBindVertexArray(quad_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 float MsaaTarget::scale() const {
