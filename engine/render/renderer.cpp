@@ -47,9 +47,17 @@ void Renderer::render(World& world) {
     if (!Screen::hasGraphics() || gl::currentContext() == 0) return;
     if (!gpu_ || !gl::alive(gpu_->context)) gpu_ = std::make_unique<Gpu>();
 
+    std::vector<Camera*> order = cameras_.items();
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
+        return ta != tb ? ta : a->depth() < b->depth();
+    });
     const Screen& size = world.subsystem<Screen>();
     int width = size.width(), height = size.height();
-    unsigned screen = gpu_->msaa.prepare(width, height, Quality::msaaSamples(), Quality::renderScale());
+    // Screen cameras that only clear (loading screens) draw straight into the window.
+    unsigned screen = drawsOnlyClears(order)
+                          ? 0
+                          : gpu_->msaa.prepare(width, height, Quality::msaaSamples(), Quality::renderScale());
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -57,12 +65,8 @@ void Renderer::render(World& world) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     grid_.rebuild(meshes_.items());
-    std::vector<Camera*> order = cameras_.items();
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
-        bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
-        return ta != tb ? ta : a->depth() < b->depth();
-    });
-    for (Camera* c : order) drawCamera(*c, screen);
+    float screenScale = screen ? gpu_->msaa.scale() : 1;
+    for (Camera* c : order) drawCamera(*c, screen, screenScale);
     gpu_->pictures.endFrame();
 
     if (screen) gpu_->msaa.resolveToScreen();
@@ -79,11 +83,17 @@ void Renderer::render(World& world) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer) {
+bool Renderer::drawsOnlyClears(const std::vector<Camera*>& cameras) {
+    return std::all_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return c->targetTexture() || (c->cullingMask() == 0 && c->clearFlags() != Camera::Clear::Sky);
+    });
+}
+
+void Renderer::drawCamera(Camera& camera, unsigned screenFramebuffer, float screenScale) {
     const std::shared_ptr<Texture>& target = camera.targetTexture();
     if (target && !target->framebuffer()) return;  // made without GL: nothing to draw into
     CameraView view = CameraView::of(camera);
-    if (!target) view.scalePixels(gpu_->msaa.scale());
+    if (!target) view.scalePixels(screenScale);
     ++stats_.cameras;
     unsigned framebuffer = target ? target->framebuffer() : screenFramebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

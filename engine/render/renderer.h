@@ -54,7 +54,9 @@ class Renderer : public Subsystem {
 
   private:
     struct Gpu;
-    void drawCamera(Camera& camera, unsigned screenFramebuffer);
+    // True when no screen camera sees a layer or the sky (cameras drawing into textures aside).
+    static bool drawsOnlyClears(const std::vector<Camera*>& cameras);
+    void drawCamera(Camera& camera, unsigned screenFramebuffer, float screenScale);
     void clearView(const Camera& camera, const Camera::PixelRect& pixels);
     void drawScene(const Camera& camera, const CameraView& view);
     // Moves the faded renderers of visible_ out of the opaque list; false when there are none.

@@ -47,6 +47,26 @@ TEST_F(GlTest, ALowerResolutionViewCoversTheSamePixels) {
     Quality::setLevel(1);
 }
 
+// A camera that sees nothing only clears (a loading screen): it draws straight into the window, at every
+// quality, and a camera drawing into a texture beside it still draws.
+TEST_F(GlTest, ACameraThatOnlyClearsFillsTheWindowAtEveryQuality) {
+    Camera& cam = camera();
+    cam.setCullingMask(0);
+    cam.setClearFlags(Camera::Clear::SolidColor);
+    cam.setBackgroundColor(Color::blue());
+    box({0, 0, 5}, Color::red());
+    Camera& map = camera();
+    std::shared_ptr<Texture> picture = Texture::renderTarget(32, 32);
+    map.setTargetTexture(picture);
+    for (int level : {1, 0}) {
+        Quality::setLevel(level);
+        render();
+        EXPECT_EQ(countNear(kBlue), kWidth * kHeight) << "level " << level;
+        EXPECT_EQ(renderer().stats().cameras, 2) << "level " << level;
+    }
+    Quality::setLevel(1);
+}
+
 TEST_F(GlTest, ObjectsBehindTheCameraAreNotDrawn) {
     camera();
     box({0, 0, -5}, Color::red());
