@@ -164,6 +164,9 @@ class GameRun {
         frame();  // the level's first drawn frame
         out["click_ms"] = msSince(click);
         out["mission"] = stretch(args_.frames);
+        const rexo::RenderStats& page = world.subsystem<rexo::Renderer>().stats();
+        out["mission_draws"] = page.drawCalls;
+        out["mission_triangles"] = page.triangles;
         if (args_.breakdown) out["breakdown"] = breakdown();
         startBot();
         for (int i = 0; i < 30; ++i) frame();  // the preview closes
@@ -301,14 +304,17 @@ void printBreakdown(const std::map<int, std::vector<json>>& levels, double empty
     for (const auto& [l, runs] : levels) {
         if (runs.empty() || !runs.front().contains("breakdown")) continue;
         double all = figure(runs, "/breakdown/everything/ms_frame"),
-               allCpu = figure(runs, "/breakdown/everything/cpu_process_ms");
-        std::printf("level %d mission page: %.2f ms a frame (%.2fx empty), %.1f ms of CPU; each part costs\n",
-                    l, all, all / emptyMs, allCpu);
+               allCpu = figure(runs, "/breakdown/everything/cpu_process_ms"),
+               allMain = figure(runs, "/breakdown/everything/cpu_main_ms");
+        std::printf("level %d mission page: %.2f ms a frame (%.2fx empty), %.1f ms of CPU (%.1f ms on the main "
+                    "thread); each part costs\n",
+                    l, all, all / emptyMs, allCpu, allMain);
         for (const auto& [part, value] : runs.front()["breakdown"].items()) {
             if (part == "everything") continue;
             std::string at = "/breakdown/" + part;
-            std::printf("  %-30s %8.2f ms %14.1f ms of CPU\n", part.c_str(),
-                        all - figure(runs, at + "/ms_frame"), allCpu - figure(runs, at + "/cpu_process_ms"));
+            std::printf("  %-30s %8.2f ms %14.1f ms of CPU %8.1f ms main\n", part.c_str(),
+                        all - figure(runs, at + "/ms_frame"), allCpu - figure(runs, at + "/cpu_process_ms"),
+                        allMain - figure(runs, at + "/cpu_main_ms"));
         }
     }
 }
@@ -348,10 +354,12 @@ int runParent(const Args& a) {
         printTime(("click to level " + std::to_string(l)).c_str(), figure(runs, "/click_ms"), emptyMs);
         printTime(("level " + std::to_string(l) + " simulation").c_str(), figure(runs, "/play_simulation_ms"),
                   emptyMs);
-        std::printf("%-22s %19.1f MB   (%d draws, %d triangles in play)\n",
+        std::printf("%-22s %19.1f MB   (%d draws, %d triangles in play; %d, %d on the mission page)\n",
                     ("level " + std::to_string(l) + " peak memory").c_str(), figure(runs, "/peak_mb"),
                     static_cast<int>(figure(runs, "/play_draws")),
-                    static_cast<int>(figure(runs, "/play_triangles")));
+                    static_cast<int>(figure(runs, "/play_triangles")),
+                    static_cast<int>(figure(runs, "/mission_draws")),
+                    static_cast<int>(figure(runs, "/mission_triangles")));
     }
     return 0;
 }
