@@ -306,9 +306,10 @@ void printBreakdown(const std::map<int, std::vector<json>>& levels, double empty
         double all = figure(runs, "/breakdown/everything/ms_frame"),
                allCpu = figure(runs, "/breakdown/everything/cpu_process_ms"),
                allMain = figure(runs, "/breakdown/everything/cpu_main_ms");
-        std::printf("level %d mission page: %.2f ms a frame (%.2fx empty), %.1f ms of CPU (%.1f ms on the main "
-                    "thread); each part costs\n",
-                    l, all, all / emptyMs, allCpu, allMain);
+        std::printf(
+            "level %d mission page: %.2f ms a frame (%.2fx empty), %.1f ms of CPU (%.1f ms on the main "
+            "thread); each part costs\n",
+            l, all, all / emptyMs, allCpu, allMain);
         for (const auto& [part, value] : runs.front()["breakdown"].items()) {
             if (part == "everything") continue;
             std::string at = "/breakdown/" + part;

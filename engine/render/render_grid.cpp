@@ -10,24 +10,24 @@
 namespace rexo {
 
 void RenderGrid::rebuild(const std::vector<MeshRenderer*>& renderers) {
-    for (size_t i : used_) cells_[i] = Cell{};
+    // The cells keep their storage from frame to frame: most of the city stands still.
+    for (size_t i : used_) cells_[i].entries.clear(), cells_[i].layers = 0;
     used_.clear();
-    std::vector<Entry> entries;
-    entries.reserve(renderers.size());
+    entries_.clear();
     Vec3 lo{INFINITY, 0, INFINITY}, hi{-INFINITY, 0, -INFINITY};
     for (MeshRenderer* r : renderers) {
         if (!r->mesh() || r->mesh()->indexCount() == 0) continue;
         Vec3 c = r->boundsCenter();
-        entries.push_back({r, c, r->boundsExtents().length(), r->gameObject().layer()});
+        entries_.push_back({r, c, r->boundsExtents().length(), r->gameObject().layer()});
         lo = Vec3::min(lo, c), hi = Vec3::max(hi, c);
     }
-    if (entries.empty()) return;
+    if (entries_.empty()) return;
     size_ = std::max({kMinCell, (hi.x - lo.x) / (kMaxCells - 1), (hi.z - lo.z) / (kMaxCells - 1)});
     origin_ = lo;
     across_ = static_cast<int>((hi.x - lo.x) / size_) + 1;
     down_ = static_cast<int>((hi.z - lo.z) / size_) + 1;
     cells_.resize(static_cast<size_t>(across_) * down_);
-    for (const Entry& e : entries) {
+    for (const Entry& e : entries_) {
         int cx = std::clamp(static_cast<int>((e.center.x - origin_.x) / size_), 0, across_ - 1);
         int cz = std::clamp(static_cast<int>((e.center.z - origin_.z) / size_), 0, down_ - 1);
         size_t index = static_cast<size_t>(cz) * across_ + cx;

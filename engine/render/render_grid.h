@@ -46,6 +46,7 @@ class RenderGrid {
         Vec3 lo, hi;  // around the bounds of its entries
         uint32_t layers = 0;
     };
+    std::vector<Entry> entries_;  // this frame's, before filing
     std::vector<Cell> cells_;
     std::vector<size_t> used_;  // indices of cells holding entries
     Vec3 origin_;
