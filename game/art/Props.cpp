@@ -33,42 +33,49 @@ PropModel streetLight() {
     return simple("streetlight", b, {0.5f, 6.4f, 0.5f});
 }
 
-// A tree: the trunk is the prop's own mesh, the leaves its child "Crown", which casts the blob shadow (the
-// camera fades the leaves alone when they stand in its way).
-PropModel tree(const std::string& key, Builder& trunk, Builder& crown, Vec3 size) {
-    PropModel m = simple(key, trunk, size);
-    m.children.add({.name = kPartCrown, .mesh = cached(key + ".crown", crown), .shadow = true});
-    return m;
+// Tree variants differ only in how light their leaves are: a shade factor of 0.9, 0.98 or 1.06.
+constexpr float kLightestLeaves = 1.06f;
+
+float leafShade(int v) {
+    return 0.9f + 0.08f * (v % 3);
 }
 
-Color leafShade(Color c, int v) {
-    return c * (0.9f + 0.08f * (v % 3));
+// A tree: the trunk is the prop's own mesh, the leaves its child "Crown", which casts the blob shadow (the
+// camera fades the leaves alone when they stand in its way). Every variant of a kind shares both meshes,
+// the leaves built in the lightest shade and tinted down, so that all trees of a kind draw in two calls.
+PropModel tree(const std::string& key, int v, Builder& trunk, Builder& crown, Vec3 size) {
+    PropModel m = simple(key, trunk, size);
+    const float tint = leafShade(v) / kLightestLeaves;
+    m.children.add({.name = kPartCrown,
+                    .mesh = cached(key + ".crown", crown),
+                    .shadow = true,
+                    .color = {tint, tint, tint}});
+    return m;
 }
 
 PropModel treeBig(int v) {
     Builder trunk, b;
     trunk.add(Frustum(0.55f, 0.35f, 3.5f, kBark, 7));
-    Color leaf = leafShade(kLeaves, v);
-    b.add(mk::sphere(2.6f, leaf, 4, 8), {0, 5.2f, 0});
-    b.add(mk::sphere(1.9f, leafShade(kLeavesLight, v), 4, 7), {1.4f, 4.4f, 0.6f});
-    b.add(mk::sphere(1.8f, leafShade(kLeavesDark, v), 4, 7), {-1.3f, 4.6f, -0.7f});
-    return tree("treebig" + std::to_string(v % 3), trunk, b, {1.1f, 4.0f, 1.1f});
+    b.add(mk::sphere(2.6f, kLeaves * kLightestLeaves, 4, 8), {0, 5.2f, 0});
+    b.add(mk::sphere(1.9f, kLeavesLight * kLightestLeaves, 4, 7), {1.4f, 4.4f, 0.6f});
+    b.add(mk::sphere(1.8f, kLeavesDark * kLightestLeaves, 4, 7), {-1.3f, 4.6f, -0.7f});
+    return tree("treebig", v, trunk, b, {1.1f, 4.0f, 1.1f});
 }
 
 PropModel treeTall(int v) {
     Builder trunk, b;
     trunk.add(Frustum(0.3f, 0.2f, 2.0f, kBark, 6));
-    Color leaf = leafShade(kLeavesDark, v);
-    for (int k = 0; k < 3; ++k) b.add(mk::cone(1.7f - 0.4f * k, 3.0f, leaf, 8), {0, 3.0f + 1.8f * k, 0});
-    return tree("treetall" + std::to_string(v % 3), trunk, b, {0.7f, 3.5f, 0.7f});
+    for (int k = 0; k < 3; ++k)
+        b.add(mk::cone(1.7f - 0.4f * k, 3.0f, kLeavesDark * kLightestLeaves, 8), {0, 3.0f + 1.8f * k, 0});
+    return tree("treetall", v, trunk, b, {0.7f, 3.5f, 0.7f});
 }
 
 PropModel treeFat(int v) {
     Builder trunk, b;
     trunk.add(Frustum(0.7f, 0.55f, 2.2f, kBark, 7));
-    b.add(Ellipsoid({2.8f, 2.0f, 2.8f}, leafShade(kLeavesLight, v), 4, 8), {0, 3.6f, 0});
-    b.add(Ellipsoid({2.0f, 1.4f, 2.0f}, leafShade(kLeaves, v), 4, 7), {0, 5.0f, 0});
-    return tree("treefat" + std::to_string(v % 3), trunk, b, {1.4f, 3.5f, 1.4f});
+    b.add(Ellipsoid({2.8f, 2.0f, 2.8f}, kLeavesLight * kLightestLeaves, 4, 8), {0, 3.6f, 0});
+    b.add(Ellipsoid({2.0f, 1.4f, 2.0f}, kLeaves * kLightestLeaves, 4, 7), {0, 5.0f, 0});
+    return tree("treefat", v, trunk, b, {1.4f, 3.5f, 1.4f});
 }
 
 PropModel treePalm(int v) {
@@ -79,14 +86,13 @@ PropModel treePalm(int v) {
         trunk.add(LimbBetween(at, next, 0.3f - 0.025f * k, 0.28f - 0.025f * k, k % 2 ? kBark : kWoodDark, 6));
         at = next;
     }
-    Color leaf = leafShade(kPalmLeaves, v);
     for (int k = 0; k < 6; ++k) {
         float a = k * 60.0f;
-        b.add(mk::box({0.7f, 0.08f, 2.8f}, leaf), at + Quat::euler(0, a, 0) * Vec3{0, -0.3f, 1.3f},
-              Quat::euler(25, a, 0));
+        b.add(mk::box({0.7f, 0.08f, 2.8f}, kPalmLeaves * kLightestLeaves),
+              at + Quat::euler(0, a, 0) * Vec3{0, -0.3f, 1.3f}, Quat::euler(25, a, 0));
     }
     trunk.add(mk::sphere(0.35f, kBark, 3, 6), at);
-    return tree("treepalm" + std::to_string(v % 3), trunk, b, {0.7f, 6.0f, 0.7f});
+    return tree("treepalm", v, trunk, b, {0.7f, 6.0f, 0.7f});
 }
 
 PropModel bench() {

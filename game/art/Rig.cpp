@@ -43,7 +43,9 @@ std::vector<rexo::GameObject*> Rig::build(rexo::GameObject& root, bool blobShado
         go.transform().setLocalScale(p.scale);
         if (p.mesh) {
             const bool shadow = p.shadow || (blobShadows && p.parent < 0);
-            go.addComponent<rexo::MeshRenderer>(p.mesh).setBlobShadow(shadow);
+            auto& renderer = go.addComponent<rexo::MeshRenderer>(p.mesh);
+            renderer.setBlobShadow(shadow);
+            renderer.setColor(p.color);
         }
         if (p.effect) go.addComponent<rexo::ParticleSystem>(EffectSettings(*p.effect));
         made.push_back(&go);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/game_object.h"
+#include "engine/math/color.h"
 #include "engine/render/mesh.h"
 #include "game/art/Effects.h"
 
@@ -24,8 +25,9 @@ struct RigPart {
     bool active = true;                  // parts that show a later state (a broken look, a fire) start off
     std::optional<Effect> effect{};      // a particle effect on the part
     rexo::Vec3 scale = rexo::Vec3::one();
-    int layer = -1;       // -1: the layer of the rig's root
-    bool shadow = false;  // casts a blob shadow even where build() is asked for none
+    int layer = -1;                            // -1: the layer of the rig's root
+    bool shadow = false;                       // casts a blob shadow even where build() is asked for none
+    rexo::Color color = rexo::Color::white();  // its renderer's tint
 };
 
 class Rig {

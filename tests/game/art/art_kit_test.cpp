@@ -110,6 +110,26 @@ TEST(Props, ChildrenSitWhereTheContactHandlerSwitchesThem) {
     }
 }
 
+// A tree's leaves are a child of their own (the camera fades them alone) that casts the tree's shadow; the
+// variants of a kind share the trunk and the leaves and differ by the leaves' tint, so that every tree of a
+// kind draws in two instanced calls.
+TEST(Props, TreesKeepTheirLeavesApartAndShareTheirMeshesAcrossVariants) {
+    for (PropKind k : {PropKind::TreeBig, PropKind::TreeTall, PropKind::TreeFat, PropKind::TreePalm}) {
+        std::set<float> tints;
+        for (int v = 0; v < 3; ++v) {
+            const PropModel& m = PropModelOf(k, v);
+            ASSERT_EQ(m.children.parts().size(), 1u);
+            const RigPart& crown = m.children.parts()[0];
+            EXPECT_EQ(crown.name, kPartCrown);
+            EXPECT_TRUE(crown.shadow && !m.shadow) << "the leaves cast the shadow, wide as they are";
+            EXPECT_EQ(m.mesh, PropModelOf(k, 0).mesh);
+            EXPECT_EQ(crown.mesh, PropModelOf(k, 0).children.parts()[0].mesh);
+            tints.insert(crown.color.g);
+        }
+        EXPECT_EQ(tints.size(), 3u) << static_cast<int>(k);
+    }
+}
+
 TEST(Vehicles, ChildZeroIsTheWreckAndStartsOff) {
     for (int k = 0; k < static_cast<int>(VehicleKind::Count); ++k) {
         const PropModel& m = VehicleModelOf(static_cast<VehicleKind>(k));
