@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
@@ -30,8 +31,8 @@ struct KindPlay {
 };
 constexpr KindPlay kPlay[] = {
     /* Soldier */ {0, 0, 1.0f},  // its rifle seldom finds the body through the street
-    /* Armour */ {40, 75, 1.0f},
-    /* Robot */ {20, 70, 0.3f},
+    /* Armour */ {40, 75, 0.6f},
+    /* Robot */ {15, 70, 0.3f},  // it stops about 15 from the body
     /* Drone */ {8, 50, 0.2f},
     /* Rival */ {65, 80, 0.3f},  // backing away as fast as it walks keeps it from biting
 };
@@ -46,6 +47,8 @@ constexpr float kLineOfFire = 4.5f;
 // What the opponents that need no sight of the dinosaur take from it, per second once awake.
 constexpr float kRobotShot = 10.0f / 3, kDroneVolley = 5.0f / 0.7f, kBite = 15.0f / 0.8f, kRocket = 2.0f / 3;
 constexpr float kLauncherUrgency = 0.5f;
+constexpr float kSoldierDetour = 40;  // added to a soldier's distance when choosing
+constexpr float kBlockedMargin = 3;   // this far beyond its nearest distance a blocked lane sends the body on
 constexpr float kPickUpHeal = 60, kPickUpWorth = 15;
 constexpr float kRunSpeed = 24;      // a run with the up-arrow key held
 constexpr float kBiteRange = 55.0f;  // a rival this close is about to bite, or biting
@@ -120,11 +123,17 @@ Foe* RampageBot::chooseFoe(const Pose& pose, double now) {
         if (!awake && !needed) continue;  // let sleeping opponents lie
         const float distance = Flat(foe.position() - pose.at).length();
         float factor = needed ? 1.0f : 1.6f;
-        if (awake) factor = std::min(factor, PlayOf(foe.kind).urgency * (needed ? 1.0f : 1.5f));
+        if (awake && foe.kind == FoeKind::Soldier && !needed)
+            factor = 3.0f;  // their rifles seldom hit
+        else if (awake)
+            factor = std::min(factor, PlayOf(foe.kind).urgency * (needed ? 1.0f : 1.5f));
         if (foe.kind == FoeKind::Rival && awake && distance < kBiteRange) factor = 0.1f;  // it bites hardest
         if (foe.biting()) factor = 0.02f;  // and goes on biting from afar
         if (awake && foe.launcher()) factor = std::min(factor, kLauncherUrgency);  // fires without looking
-        const float score = distance * factor;
+        // The foe pursued keeps its place against one just as near, which would have the body turn both ways.
+        if (foe.object.get() == goal_) factor *= kStickiness;
+        // Soldiers are trampled on the way: one under foot does not call the body off a shooter.
+        const float score = (foe.kind == FoeKind::Soldier ? distance + kSoldierDetour : distance) * factor;
         if (!best || score < bestScore) best = &foe, bestScore = score;
     }
     return best;
@@ -137,7 +146,8 @@ RampageBot::Thing* RampageBot::nearestThing(const Pose& pose, bool pickUps, doub
     for (Thing& t : things_) {
         if (knocked(t) || t.skipUntil > now || (t.tag == "breath") != pickUps) continue;
         if (t.tag == "Hydrant" || Foe::KindOf(t.tag, kind)) continue;
-        const float distance = Flat(t.object->transform().position() - pose.at).length();
+        float distance = Flat(t.object->transform().position() - pose.at).length();
+        if (t.object.get() == goal_) distance *= kStickiness;
         if (!best || distance < bestDistance) best = &t, bestDistance = distance;
     }
     return best;
@@ -145,6 +155,7 @@ RampageBot::Thing* RampageBot::nearestThing(const Pose& pose, bool pickUps, doub
 
 void RampageBot::steer(float vertical, float horizontal) {
     rexo::Input& input = rexo::Input::current();
+    if (std::abs(horizontal) < 0.1f) turnSign_ = 0;
     input.post(rexo::InputEvent::axis("Vertical", vertical));
     input.post(rexo::InputEvent::axis("Horizontal", horizontal));
     // Running flat out, the up-arrow key is held too: it walks and runs in the same frame.
@@ -157,6 +168,9 @@ void RampageBot::steer(float vertical, float horizontal) {
 }
 
 void RampageBot::turnOnSpot(float turn, float vertical) {
+    // Nearly behind, the shorter way round flips from frame to frame: the turn begun goes on.
+    if (std::abs(turn) > kTurnKept && turn * turnSign_ < 0) turn += 360 * turnSign_;
+    turnSign_ = turn > 0 ? 1.0f : -1.0f;
     // Turning on the spot needs the forward mode off, which one step back clears.
     const DinoController* dino = DinoController::myScript.get();
     if (vertical == 0 && dino && dino->IsForward) vertical = -0.2f;
@@ -263,31 +277,71 @@ void RampageBot::trample(Foe& soldier, float distance, const Pose& pose, double 
     walkTo(soldier.position(), pose);
 }
 
-void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
+RampageBot::Band RampageBot::firingBand(const Foe& foe, const Pose& pose) const {
     const KindPlay& play = PlayOf(foe.kind);
+    const Band own{play.nearest, play.farthest};
+    const rexo::GameObject* obj = foe.object.get();
+    const auto* box = obj ? obj->getComponent<rexo::BoxCollider>() : nullptr;
+    const float from = rexo::Vec3::dot(Flat(pose.muzzle - pose.at), pose.forward);
+    const float to = rexo::Vec3::dot(Flat(pose.aim - pose.at), pose.forward);
+    const float drop = pose.muzzle.y - pose.aim.y;
+    if (!box || to - from < 10 || drop <= 0.1f) return own;
+    // The shot's height falls linearly from the muzzle to the aim point: the distance where it is at height
+    // y.
+    auto at = [&](float y) { return from + (pose.muzzle.y - y) / drop * (to - from); };
+    const rexo::Vec3 scale = obj->transform().lossyScale();
+    const float bottom = obj->transform().position().y + (box->center().y - box->size().y / 2) * scale.y;
+    const float height = box->size().y * scale.y;
+    const float halfDepth = 0.5f * std::min(box->size().x * scale.x, box->size().z * scale.z);
+    // The shots steer to the aim point and no farther; a quarter of the box's height is kept as margin.
+    const float nearest = at(bottom + 0.75f * height) + halfDepth;
+    const float farthest = std::min(at(bottom + 0.25f * height), to - 2) + halfDepth;
+    Band band{std::max(own.nearest, nearest), farthest};
+    if (band.farthest - band.nearest < kRetreatMargin) return own;  // out of the shots' reach
+    return band;
+}
+
+void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
     const rexo::Vec3 to = Flat(foe.position() - pose.at);
     const float distance = to.length();
     if (foe.kind == FoeKind::Soldier) return trample(foe, distance, pose, now);
+    const Band play = firingBand(foe, pose);
+    // Far inside its band (a tank drives faster than the body backs), the body runs off and turns back at
+    // the band's middle.
+    if (foe.kind != FoeKind::Rival && distance < play.nearest - kRetreatMargin) retreating_ = true;
+    if (retreating_ && distance > 0.5f * (play.nearest + play.farthest)) retreating_ = false;
+    if (retreating_) {
+        markProgress(pose, now);
+        return walkTo(pose.at - to.normalized() * 30.0f, pose);
+    }
     if (distance > play.farthest) return walkTo(foe.position(), pose);
     // Something in the way of the shots: walk on towards the foe, through it or round it.
-    if (distance > play.nearest && blockedAt(foe, pose) >= 0) return walkTo(foe.position(), pose);
+    // Not just beyond the nearest distance, where it would back away again the next moment.
+    if (distance > play.nearest + kBlockedMargin && blockedAt(foe, pose) >= 0)
+        return walkTo(foe.position(), pose);
     const float turn = SignedTurn(pose.forward, to);
     const bool tooClose = distance < play.nearest && std::abs(turn) < 90;
     // Backing away counts as progress only while the body moves; standing to fire always does. Backed
     // against something, it stands and fires, and steps aside only once the foe is on top of it.
     bool back = tooClose;
     if (!tooClose) {
-        progressMark_ = pose.at, progressTime_ = now;
+        markProgress(pose, now);
     } else if (now - progressTime_ > kBackBlocked) {
         if (distance < play.nearest * kCornered) return sidestep(pose, now);
         back = false;
-        progressMark_ = pose.at, progressTime_ = now;
+        markProgress(pose, now);
     }
     turnOnSpot(turn, back ? -1.0f : 0.0f);
 }
 
+void RampageBot::markProgress(const Pose& pose, double now) {
+    progressMark_ = pose.at, progressFacing_ = pose.forward, progressTime_ = now;
+}
+
 bool RampageBot::stuck(const Pose& pose, double now) {
-    if ((pose.at - progressMark_).length() > 3) progressMark_ = pose.at, progressTime_ = now;
+    // Turning towards the goal is progress too.
+    if ((pose.at - progressMark_).length() > 3 || std::abs(SignedTurn(progressFacing_, pose.forward)) > 20)
+        markProgress(pose, now);
     return now - progressTime_ > kStuckTime;
 }
 
@@ -353,21 +407,28 @@ void RampageBot::Update() {
     const double now = world().clock().time();
     if (now >= censusAt_) takeCensus(now);
     const rexo::Vec3 at = body->transform().position();
-    Pose pose{at, Flat(dino->MoveDir).normalized(), at + rexo::Vec3{0, kMuzzleHeight, 0},
-              body->DinoHealth / std::max(1.0f, body->DinoMainHealth), body->DinoMainHealth};
-    if (body->ShootPoint.size() > 1 && body->ShootPoint[1])
+    Pose pose{at,
+              Flat(dino->MoveDir).normalized(),
+              at + rexo::Vec3{0, kMuzzleHeight, 0},
+              body->DinoHealth / std::max(1.0f, body->DinoMainHealth),
+              body->DinoMainHealth,
+              {}};
+    pose.aim = pose.at + pose.forward * 80.0f;
+    if (body->ShootPoint.size() > 1 && body->ShootPoint[1]) {
         pose.muzzle = body->ShootPoint[1]->transform().position();
+        if (const rexo::Transform* aim = body->ShootPoint[1]->TargetPos.get()) pose.aim = aim->position();
+    }
     fire(inLineOfFire(pose));
     if (now < backOffUntil_) return steer(-1, 1);
     if (now < recoilUntil_) return steer(-1, 0);
     if (now < sidestepUntil_) {
-        progressMark_ = pose.at, progressTime_ = now;
+        markProgress(pose, now);
         return walkTo(sidestepTo_, pose);
     }
 
     Goal goal = chooseGoal(pose, now);
     const rexo::GameObject* id = goal.object();
-    if (id != goal_) goal_ = id, progressMark_ = pose.at, progressTime_ = goalSince_ = now;
+    if (id != goal_) goal_ = id, goalSince_ = now, retreating_ = false, markProgress(pose, now);
     if (!id) return steer(0, 0);
     trace(pose, goal, now);
     if (goal.foe && now - goalSince_ > kFireGiveUp) goal.giveUp(now + kGiveUpTime);
@@ -376,7 +437,8 @@ void RampageBot::Update() {
     else
         walkTo(goal.where(), pose);
     if (stuck(pose, now)) {
-        goal.giveUp(now + kGiveUpTime);
+        // A biting rival is never given up: it bites on wherever the body goes.
+        if (!goal.foe || !goal.foe->biting()) goal.giveUp(now + kGiveUpTime);
         goal_ = nullptr;
         backOffUntil_ = now + kBackOffTime;
     }

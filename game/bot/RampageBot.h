@@ -46,6 +46,9 @@ class RampageBot : public rexo::Behaviour {
     static constexpr float kHurt = 0.35f;        // health share below which a health pick-up is fetched
     static constexpr float kPickUpNear = 50.0f;  // a pick-up this close is fetched below kHurtNear
     static constexpr float kHurtNear = 0.6f;
+    static constexpr float kStickiness = 0.75f;    // the pursued foe's score is worth this much of another's
+    static constexpr float kTurnKept = 150.0f;     // a turn on the spot this far round keeps its way round
+    static constexpr float kRetreatMargin = 8.0f;  // this far inside its nearest distance a foe is run from
 
     // Tags sought before anything else while objects carrying them are left (a mission's required kinds).
     void SetWantedTags(std::vector<std::string> tags);
@@ -79,6 +82,11 @@ class RampageBot : public rexo::Behaviour {
         rexo::Vec3 muzzle;  // where the middle cannon fires from
         float health = 1;   // share of full health
         float fullHealth = 100;
+        rexo::Vec3 aim;  // where the middle cannon's shots are steered to, ahead and low
+    };
+    // The distances from the body at which its shots hit an opponent.
+    struct Band {
+        float nearest, farthest;
     };
 
     void takeCensus(double now);
@@ -96,10 +104,14 @@ class RampageBot : public rexo::Behaviour {
     // A barrel lies within kBarrelClearance of the way ahead.
     bool barrelOnWay(rexo::Vec3 from, rexo::Vec3 direction, float reach) const;
     void trample(Foe& soldier, float distance, const Pose& pose, double now);
+    // Where the shots, coming down from the muzzle towards the aim point, pass through the foe's box;
+    // the kind's own distances where its box is not known or lies above the shots.
+    Band firingBand(const Foe& foe, const Pose& pose) const;
     // Engages an opponent: tramples a soldier, keeps the others at their firing distance.
     void fight(Foe& foe, const Pose& pose, double now);
     // Walks into a thing (a pick-up or a prop).
     void walkTo(rexo::Vec3 where, const Pose& pose);
+    void markProgress(const Pose& pose, double now);
     bool stuck(const Pose& pose, double now);
     bool inLineOfFire(const Pose& pose) const;
     // How far the first house, vehicle or knocked thing stands between the cannons and the foe; -1 for none.
@@ -122,7 +134,7 @@ class RampageBot : public rexo::Behaviour {
     std::set<const rexo::GameObject*> known_;
     double censusAt_ = -1;
     const rexo::GameObject* goal_ = nullptr;  // what is pursued; progress is measured towards it
-    rexo::Vec3 progressMark_;
+    rexo::Vec3 progressMark_, progressFacing_;
     double progressTime_ = 0;
     double goalSince_ = 0;
     double backOffUntil_ = 0;
@@ -132,6 +144,9 @@ class RampageBot : public rexo::Behaviour {
     rexo::Vec3 sidestepTo_;
     bool firing_ = false;
     bool sprinting_ = false;
+    bool retreating_ = false;
+    float turnSign_ = 0;  // of the turn on the spot under way: 1 right, -1 left, 0 none  // running off to
+                          // get the foe pursued back into its firing band
     double traceAt_ = -1;
 };
 

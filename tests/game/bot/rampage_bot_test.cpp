@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "game/bot/RampageBot.h"
 #include "game/level/ContactBranches.h"
 #include "game/level/DinoController.h"
@@ -10,6 +11,7 @@
 #include "game/level/smash_fixture.h"
 #include "game/opponents/Robot_AI.h"
 #include "game/opponents/SoldierController.h"
+#include "game/opponents/TanksAi.h"
 
 namespace smash {
 namespace {
@@ -36,6 +38,18 @@ class RampageBotTest : public SmashTest {
         auto& r = obj.addComponent<game::Robot_AI>();
         r.CanFollow = awake;
         return r;
+    }
+    // An awake tank with the scene's box: 2.4 high, 5.8 long.
+    game::TanksAi& tank(Vec3 at) {
+        rexo::GameObject& obj = w.make("Tanker");
+        obj.setTag("militarytanker");
+        obj.transform().setPosition(at);
+        auto& box = obj.addComponent<rexo::BoxCollider>();
+        box.setSize({3.4f, 2.4f, 5.8f});
+        box.setCenter({0, 1.2f, 0});
+        auto& t = obj.addComponent<game::TanksAi>();
+        t.CanFollow = true;
+        return t;
     }
     game::RampageBot& start(std::vector<std::string> wanted = {}) {
         bot = &w.make("Bot").addComponent<game::RampageBot>();
@@ -113,6 +127,55 @@ TEST_F(RampageBotTest, BacksAwayFromAShotOnlyOpponentThatComesTooCloseAndFiresAt
     w.step(2);
     EXPECT_EQ(axis("Vertical"), 1.0f);
     EXPECT_FALSE(firing());
+}
+
+// The shots come down from 5 units above the body to the ground 80 ahead: they pass through a tank's box
+// between about 53 and 72 units.
+struct TankDistanceCase {
+    const char* name;
+    float distance;
+    float vertical;  // the stick: -1 backs away, 0 stands, 1 runs
+    bool turning;    // turns round, away from the tank
+};
+
+class RampageBotTankTest : public RampageBotTest, public ::testing::WithParamInterface<TankDistanceCase> {};
+
+TEST_P(RampageBotTankTest, KeepsATankWhereTheDescendingShotsHitIt) {
+    const TankDistanceCase& c = GetParam();
+    tank({c.distance, 0, 0});
+    start();
+    EXPECT_EQ(axis("Vertical") > 0.5f ? 1.0f : axis("Vertical") < -0.5f ? -1.0f : 0.0f, c.vertical);
+    EXPECT_EQ(std::abs(axis("Horizontal")) > 0.9f, c.turning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RampageBotTankTest,
+                         ::testing::Values(TankDistanceCase{"InTheBandStandsAndFires", 60, 0, false},
+                                           TankDistanceCase{"ALittleCloseBacksAway", 48, -1, false},
+                                           TankDistanceCase{"FarInsideRunsOff", 30, 0, true},
+                                           TankDistanceCase{"BeyondClosesIn", 110, 1, false}),
+                         [](const ::testing::TestParamInfo<TankDistanceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(RampageBotTest, KeepsItsTargetAgainstOneThatBecomesJustAsNear) {
+    place("StreetLight", {0, 0.5f, 20});   // left
+    place("Tree_Big", {0, 0.5f, -20.5f});  // right, a little farther
+    start();
+    EXPECT_LT(axis("Horizontal"), -0.9f);
+
+    prop("StreetLight").transform().setPosition({0, 0.5f, 21});
+    w.step(2);
+    EXPECT_LT(axis("Horizontal"), -0.9f);
+}
+
+TEST_F(RampageBotTest, TurningRoundKeepsItsWayWhenTheTargetCrossesBehind) {
+    place("StreetLight", {-20, 0.5f, 1});  // behind, a little to the left
+    start();
+    EXPECT_LT(axis("Horizontal"), -0.9f);
+
+    prop("StreetLight").transform().setPosition({-20, 0.5f, -1});  // now a little to the right
+    w.step(2);
+    EXPECT_LT(axis("Horizontal"), -0.9f);
 }
 
 TEST_F(RampageBotTest, ReportsKnockedObjectsByTheirFirstTag) {
