@@ -13,7 +13,7 @@ struct Level {
     bool blobShadows;
     float smallestPixels, boxPixels, thinPartPixels;
 };
-constexpr Level kTable[Quality::kLevels] = {{0, 0.75f, false, 2.0f, 40.0f, 2.0f},
+constexpr Level kTable[Quality::kLevels] = {{0, 0.75f, false, 2.0f, 64.0f, 2.0f},
                                             {4, 1.0f, true, 0.75f, 16.0f, 0.5f}};
 
 struct State {
