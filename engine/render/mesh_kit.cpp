@@ -294,6 +294,29 @@ MeshData extrude(const std::vector<Vec2>& outline, float depth, Color color) {
     return m;
 }
 
+std::vector<MeshData> tiles(const MeshData& m, float cell) {
+    Vec3 lo, hi;
+    m.bounds(lo, hi);
+    const int across = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / cell)));
+    const int down = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / cell)));
+    std::vector<MeshData> grid(static_cast<size_t>(across) * down);
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const uint32_t corner[3] = {m.indices[i], m.indices[i + 1], m.indices[i + 2]};
+        Vec3 c = (m.positions[corner[0]] + m.positions[corner[1]] + m.positions[corner[2]]) * (1.0f / 3);
+        int x = std::clamp(static_cast<int>((c.x - lo.x) / cell), 0, across - 1);
+        int z = std::clamp(static_cast<int>((c.z - lo.z) / cell), 0, down - 1);
+        MeshData& tile = grid[static_cast<size_t>(z) * across + x];
+        for (uint32_t v : corner) {
+            tile.indices.push_back(static_cast<uint32_t>(tile.positions.size()));
+            tile.positions.push_back(m.positions[v]);
+            tile.normals.push_back(m.normals[v]);
+            tile.colors.push_back(m.colors[v]);
+        }
+    }
+    std::erase_if(grid, [](const MeshData& t) { return t.indices.empty(); });
+    return grid;
+}
+
 Builder& Builder::add(const MeshData& part, Vec3 position, Quat rotation, Vec3 scale, Color tint) {
     data_.append(part, Mat4::trs(position, rotation, scale), tint);
     return *this;

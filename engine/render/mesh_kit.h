@@ -42,6 +42,10 @@ MeshData wedge(Vec3 size, Color color);
 // A 2D outline in the xy plane (counter-clockwise), extruded along z by depth, centred.
 MeshData extrude(const std::vector<Vec2>& outline, float depth, Color color);
 
+// Splits a wide mesh (a city's ground) into square tiles of `cell` units over x and z, each triangle going to
+// the tile under its centre, so that a camera draws only the tiles it sees. Empty tiles are left out.
+std::vector<MeshData> tiles(const MeshData& m, float cell);
+
 // Builds one mesh out of parts, each with its own transform and colour.
 class Builder {
   public:

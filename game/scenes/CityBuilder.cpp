@@ -36,6 +36,7 @@ using rexo::Quat;
 using rexo::Vec3;
 using rexo::World;
 
+constexpr float kGroundTile = 64;  // metres a side of a ground tile
 constexpr float kBoundaryHeight = 40;
 constexpr float kVehicleSpeed = 7;
 constexpr float kBoatSpeed = 4;
@@ -105,7 +106,10 @@ class CityBuild {
   private:
     void ground() {
         GameObject& g = placed(w_, "Ground", root_, {}, 0, kLayerDefault);
-        g.addComponent<rexo::MeshRenderer>(rexo::Mesh::create(CityGroundMesh(c_)));
+        // In tiles, so that a camera draws only the ground it sees.
+        for (rexo::MeshData& tile : rexo::meshkit::tiles(CityGroundMesh(c_), kGroundTile))
+            placed(w_, "GroundTile", g, {}, 0, kLayerDefault)
+                .addComponent<rexo::MeshRenderer>(rexo::Mesh::create(std::move(tile)));
         const Rect& b = c_.bounds;
         AddBox(g, {b.width(), 2, b.depth()}, {b.center().x, -1, b.center().z});
         GameObject& water = placed(w_, "Water", root_, {}, 0, kLayerDefault);

@@ -129,6 +129,30 @@ TEST(MeshKit, BuilderMergesPartsWithTheirPosesAndTints) {
     }
 }
 
+// A wide floor of 1 x 1 slabs split into 4-unit tiles: every triangle lands once, whole, in the tile under
+// its centre (a slab across a border goes to one side), and empty tiles are left out.
+TEST(MeshKit, TilesPartitionTrianglesByTheirCentres) {
+    MeshData floor;
+    for (float x = 0.5f; x < 10; x += 1)
+        for (float z = 0.5f; z < 6; z += 1)
+            floor.append(meshkit::box({1, 0.1f, 1}, Color::rgb8(10, 200, 30)), Mat4::translation({x, 0, z}));
+    floor.append(meshkit::box({1, 0.1f, 1}, Color::white()), Mat4::translation({30, 0, 0.5f}));  // far off
+    std::vector<MeshData> tiles = meshkit::tiles(floor, 4);
+    ASSERT_EQ(tiles.size(), 3u * 2 + 1);  // x 0..12 in three, z 0..8 in two, and the far slab's tile
+    size_t triangles = 0;
+    for (const MeshData& t : tiles) {
+        expectOutward(t, false, "tile");
+        triangles += t.triangleCount();
+        Vec3 lo, hi;
+        t.bounds(lo, hi);
+        EXPECT_LE(hi.x - lo.x, 4.0f);
+        EXPECT_LE(hi.z - lo.z, 4.0f);
+    }
+    EXPECT_EQ(triangles, floor.triangleCount());
+    EXPECT_EQ(meshkit::tiles(floor, 1000).size(), 1u);
+    EXPECT_TRUE(meshkit::tiles(MeshData{}, 4).empty());
+}
+
 TEST(MeshKit, EmptyMeshHasZeroBounds) {
     MeshData m;
     Vec3 lo{1, 1, 1}, hi{1, 1, 1};
