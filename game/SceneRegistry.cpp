@@ -52,7 +52,7 @@ void RegisterScenes(rexo::World& world) {
     scenes.addScene("Boot", [](rexo::World& w) { BuildBootScene(w); });  // build position 0
     scenes.addScene("Menu", [](rexo::World& w) { BuildMenuScene(w); });  // build position 1
     scenes.addScene("Loading", [](rexo::World& w) { BuildLoadingScene(w); });
-    scenes.addScene("Ingame_BK", [](rexo::World& w) { BuildLevelScene(w); });
+    scenes.addScene(kLevelSceneName, [](rexo::World& w) { BuildLevelScene(w); });
     RegisterSampleScenes(world);  // not in the game's flow; --scene opens them
 }
 

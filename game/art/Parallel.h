@@ -9,14 +9,18 @@
 
 namespace game::art {
 
-inline constexpr unsigned kArtThreads = 4;
+inline constexpr unsigned kArtThreads = 8;
 
 namespace detail {
 inline thread_local bool tHelper = false;
 }
-// True on the helper threads of ForEachInParallel (they must not free GL resources).
+// True on the helper threads of ForEachInParallel and on threads marked so (they must not free GL resources).
 inline bool OnHelperThread() {
     return detail::tHelper;
+}
+// Marks the calling thread, a worker that makes art, as a helper.
+inline void MarkHelperThread() {
+    detail::tHelper = true;
 }
 
 template <class Fn>
@@ -29,7 +33,7 @@ void ForEachInParallel(size_t count, Fn&& fn) {
     std::vector<std::jthread> threads;
     for (unsigned t = 0; t < helpers && t + 1 < count; ++t)
         threads.emplace_back([&] {
-            detail::tHelper = true;
+            MarkHelperThread();
             work();
         });
     work();

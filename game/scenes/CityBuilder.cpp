@@ -12,17 +12,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/art/Animals.h"
 #include "game/art/Army.h"
-#include "game/art/Buildings.h"
-#include "game/art/MeshCache.h"
-#include "game/art/Parallel.h"
 #include "game/art/People.h"
 #include "game/art/Props.h"
 #include "game/art/Vehicles.h"
 #include "game/common/CityTags.h"
 #include "game/common/Layers.h"
 #include "game/scenes/BuiltRig.h"
-#include "game/scenes/CityGround.h"
 #include "game/scenes/CityParts.h"
+#include "game/scenes/CityPreparation.h"
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/SceneObjects.h"
 #include "game/scenes/UnitParts.h"
@@ -36,7 +33,6 @@ using rexo::Quat;
 using rexo::Vec3;
 using rexo::World;
 
-constexpr float kGroundTile = 64;  // metres a side of a ground tile
 constexpr float kBoundaryHeight = 40;
 constexpr float kVehicleSpeed = 7;
 constexpr float kBoatSpeed = 4;
@@ -80,9 +76,9 @@ void AddTrigger(GameObject& go, Vec3 size, Vec3 center) {
 
 class CityBuild {
   public:
-    CityBuild(World& w, const CityLayout& c)
-        : w_(w), c_(c), root_(w.createObject(CityTemplateName(c.level))) {
-        parts_.level = c.level;
+    CityBuild(World& w, const PreparedCity& p)
+        : w_(w), c_(p.layout), prepared_(p), root_(w.createObject(CityTemplateName(c_.level))) {
+        parts_.level = c_.level;
         parts_.root = &root_;
     }
 
@@ -106,14 +102,12 @@ class CityBuild {
   private:
     void ground() {
         GameObject& g = placed(w_, "Ground", root_, {}, 0, kLayerDefault);
-        // In tiles, so that a camera draws only the ground it sees.
-        for (rexo::MeshData& tile : rexo::meshkit::tiles(CityGroundMesh(c_), kGroundTile))
-            placed(w_, "GroundTile", g, {}, 0, kLayerDefault)
-                .addComponent<rexo::MeshRenderer>(rexo::Mesh::create(std::move(tile)));
+        for (const auto& tile : prepared_.groundTiles)
+            placed(w_, "GroundTile", g, {}, 0, kLayerDefault).addComponent<rexo::MeshRenderer>(tile);
         const Rect& b = c_.bounds;
         AddBox(g, {b.width(), 2, b.depth()}, {b.center().x, -1, b.center().z});
         GameObject& water = placed(w_, "Water", root_, {}, 0, kLayerDefault);
-        water.addComponent<rexo::MeshRenderer>(rexo::Mesh::create(CityWaterMesh(c_)));
+        water.addComponent<rexo::MeshRenderer>(prepared_.water);
         // Walls the dinosaur cannot pass, just outside the city's edge.
         GameObject& edge = group(w_, "Boundary", root_);
         const float t = 2;
@@ -128,26 +122,14 @@ class CityBuild {
         }
     }
 
-    static Vec3 houseSize(const Building& h) {
-        bool turned = std::abs(std::remainder(h.yaw, 180.0f)) > 45;
-        return {turned ? h.footprint.depth() : h.footprint.width(), h.height,
-                turned ? h.footprint.width() : h.footprint.depth()};
-    }
-
     void houses() {
         GameObject& g = group(w_, "Houses", root_);
-        // Their meshes are most of the making of a city: made on several threads first.
-        std::vector<std::shared_ptr<rexo::Mesh>> meshes(c_.buildings.size());
-        art::ForEachInParallel(meshes.size(), [&](size_t i) {
+        for (size_t i = 0; i < c_.buildings.size(); ++i) {
             const Building& h = c_.buildings[i];
-            meshes[i] = art::HouseMesh(h.style, houseSize(h), h.variant);
-        });
-        for (size_t i = 0; i < meshes.size(); ++i) {
-            const Building& h = c_.buildings[i];
-            Vec3 size = houseSize(h);
+            Vec3 size = HouseSize(h);
             GameObject& house = placed(w_, "House", g, h.footprint.center(), h.yaw, kLayerHouses);
             house.setTag(kTagHouse);
-            house.addComponent<rexo::MeshRenderer>(meshes[i]);
+            house.addComponent<rexo::MeshRenderer>(prepared_.houses[i]);
             AddBox(house, size, {0, h.height * 0.5f, 0});
             parts_.houses.emplace_back(&house);
         }
@@ -366,6 +348,7 @@ class CityBuild {
 
     World& w_;
     const CityLayout& c_;
+    const PreparedCity& prepared_;
     GameObject& root_;
     CityParts parts_;
 };
@@ -376,8 +359,12 @@ std::string CityTemplateName(int level) {
     return "CityLevel_" + std::to_string(level);
 }
 
-GameObject& BuildCity(World& world, const CityLayout& city) {
+GameObject& BuildCity(World& world, const PreparedCity& city) {
     return CityBuild(world, city).run();
+}
+
+GameObject& BuildCity(World& world, const CityLayout& city) {
+    return BuildCity(world, MakePreparedCity(city));
 }
 
 bool BakeCityNavigation(World& world, const CityLayout& city, const std::filesystem::path& cacheDir) {
@@ -396,10 +383,8 @@ void RegisterCityTemplates(World& world) {
     for (int level = 1; level <= kLevelCount; ++level) {
         std::string name = CityTemplateName(level);
         if (templates.has(name)) continue;
-        templates.add(name, [level](World& w) -> GameObject& {
-            CityLayout city = GenerateCity(LevelTable::Get().level(level));
-            return BuildCity(w, city);
-        });
+        templates.add(name,
+                      [level](World& w) -> GameObject& { return BuildCity(w, TakePreparedCity(level)); });
     }
 }
 

@@ -14,10 +14,13 @@ class World;
 namespace game {
 
 struct CityLayout;
+struct PreparedCity;
 
 std::string CityTemplateName(int level);
 void RegisterCityTemplates(rexo::World& world);
 rexo::GameObject& BuildCity(rexo::World& world, const CityLayout& city);
+// The same from a city prepared ahead (CityPreparation.h).
+rexo::GameObject& BuildCity(rexo::World& world, const PreparedCity& city);
 
 // Bakes (or loads the cached bake of) the city's walkable areas into the world's navigation mesh; an empty
 // cache folder bakes without caching.

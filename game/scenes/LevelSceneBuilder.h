@@ -10,6 +10,7 @@ class World;
 
 namespace game {
 
+inline constexpr const char* kLevelSceneName = "Ingame_BK";
 inline constexpr int kDinoProjectiles = 48;
 inline constexpr int kArmyProjectiles = 24;
 

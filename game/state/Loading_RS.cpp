@@ -2,11 +2,16 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "game/scenes/CityPreparation.h"
+#include "game/scenes/LevelSceneBuilder.h"
+#include "game/state/ProgressRules.h"
 
 namespace game {
 
 void Loading_RS::GoThrough(std::string_view sceneName) {
     levelName = sceneName;
+    // The level's city is made on worker threads meanwhile, so that its build only places it.
+    if (sceneName == kLevelSceneName) PrepareCity(ProgressRules::CurrentLevel());
     rexo::World::current().scenes().load("Loading");
 }
 

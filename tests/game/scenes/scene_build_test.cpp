@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -29,6 +30,7 @@
 #include "game/scenes/BootParts.h"
 #include "game/scenes/BootSceneBuilder.h"
 #include "game/scenes/CityBuilder.h"
+#include "game/scenes/CityPreparation.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/MenuParts.h"
@@ -41,6 +43,7 @@ namespace game {
 namespace {
 
 using rexo::GameObject;
+using rexo::Vec3;
 using testing::kContactTags;
 using testing::SceneTest;
 
@@ -313,6 +316,34 @@ TEST_P(CityCopy, HoldsEveryTagAndPutsEveryAgentOnTheMesh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, CityCopy, ::testing::Values(1, 15));
+
+// A city prepared ahead (while the loading screen shows) is taken by its own level only, and built from it
+// every house wears the mesh made for it: the mesh spans the house's collider.
+TEST_F(Scenes, APreparedCityIsTakenByItsLevelAndEachHouseWearsItsOwnMesh) {
+    PrepareCity(3);
+    EXPECT_EQ(TakePreparedCity(4).layout.level, 4) << "another level makes its own";
+    PreparedCity city = TakePreparedCity(3);
+    ASSERT_EQ(city.layout.level, 3);
+    ASSERT_EQ(city.houses.size(), city.layout.buildings.size());
+    ASSERT_TRUE(!city.groundTiles.empty() && city.water);
+    GameObject* root = nullptr;
+    {
+        rexo::World::BuildScope scope(*w);
+        root = &BuildCity(*w, city);
+    }
+    size_t houses = 0;
+    for (GameObject* go : all()) {
+        if (go->name() != "House") continue;
+        ++houses;
+        Vec3 size = go->getComponent<rexo::BoxCollider>()->size();
+        Vec3 span = go->getComponent<rexo::MeshRenderer>()->mesh()->boundsExtents() * 2;
+        EXPECT_NEAR(span.x, size.x, 2.5f) << go->transform().position();
+        EXPECT_NEAR(span.z, size.z, 2.5f) << go->transform().position();
+        EXPECT_GE(span.y, size.y - 0.5f) << go->transform().position();
+    }
+    EXPECT_EQ(houses, city.layout.buildings.size());
+    EXPECT_TRUE(root);
+}
 
 }  // namespace
 }  // namespace game

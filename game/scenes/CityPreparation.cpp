@@ -1,0 +1,116 @@
+#include "game/scenes/CityPreparation.h"
+
+#include <cmath>
+#include <future>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_kit.h"
+#include "game/art/Animals.h"
+#include "game/art/Army.h"
+#include "game/art/Buildings.h"
+#include "game/art/Parallel.h"
+#include "game/art/People.h"
+#include "game/art/Props.h"
+#include "game/art/Vehicles.h"
+#include "game/data/LevelTable.h"
+#include "game/scenes/CityGround.h"
+
+namespace game {
+namespace {
+
+constexpr float kGroundTile = 64;  // metres a side of a ground tile
+
+// Each model once, whatever number of copies the city holds.
+template <class Placements, class Make>
+void eachModel(const Placements& placements, Make make) {
+    std::set<std::pair<int, int>> made;
+    for (const auto& p : placements)
+        if (made.emplace(static_cast<int>(p.kind), p.variant).second) make(p);
+}
+
+void makeModels(const CityLayout& c) {
+    eachModel(c.props, [](const PropPlacement& p) { art::PropModelOf(p.kind, p.variant); });
+    eachModel(c.vehicles, [](const VehiclePlacement& v) { art::VehicleModelOf(v.kind, v.variant); });
+    eachModel(c.opponents, [](const OpponentPlacement& o) { art::UnitModelOf(o.kind, o.variant); });
+    std::set<AnimalKind> animals;
+    for (const AnimalPlacement& a : c.animals)
+        if (animals.insert(a.kind).second) {
+            art::DinoRig(*art::AnimalLookOf(a.kind).plan);
+            art::DeadAnimalMesh(a.kind);
+        }
+    std::set<int> people;
+    for (const PersonPlacement& p : c.people)
+        if (people.insert(p.variant).second) art::PersonRig(p.variant);
+    for (const PeopleSpawner& s : c.spawners)
+        for (size_t k = 0; k < s.slots.size(); ++k)
+            if (people.insert(static_cast<int>(k)).second) art::PersonRig(static_cast<int>(k));
+}
+
+// The one preparation that may be running: for one level, taken by that level's build.
+struct Pending {
+    std::mutex lock;
+    int level = 0;
+    std::future<PreparedCity> city;
+};
+
+Pending& pending() {
+    static Pending p;
+    return p;
+}
+
+}  // namespace
+
+rexo::Vec3 HouseSize(const Building& h) {
+    bool turned = std::abs(std::remainder(h.yaw, 180.0f)) > 45;
+    return {turned ? h.footprint.depth() : h.footprint.width(), h.height,
+            turned ? h.footprint.width() : h.footprint.depth()};
+}
+
+PreparedCity MakePreparedCity(CityLayout layout) {
+    PreparedCity p;
+    p.layout = std::move(layout);
+    const CityLayout& c = p.layout;
+    // The houses are most of the making of a city.
+    p.houses.resize(c.buildings.size());
+    art::ForEachInParallel(c.buildings.size(), [&](size_t i) {
+        const Building& h = c.buildings[i];
+        p.houses[i] = art::HouseMesh(h.style, HouseSize(h), h.variant);
+    });
+    auto welded = [](rexo::MeshData data) {
+        std::shared_ptr<rexo::Mesh> mesh = rexo::Mesh::create(std::move(data));
+        mesh->weld();
+        return mesh;
+    };
+    for (rexo::MeshData& tile : rexo::meshkit::tiles(CityGroundMesh(c), kGroundTile))
+        p.groundTiles.push_back(welded(std::move(tile)));
+    p.water = welded(CityWaterMesh(c));
+    makeModels(c);
+    return p;
+}
+
+void PrepareCity(int level) {
+    Pending& p = pending();
+    std::lock_guard<std::mutex> guard(p.lock);
+    if (p.city.valid() && p.level == level) return;
+    p.level = level;
+    // A preparation of another level still running finishes first (the assignment waits for it).
+    p.city = std::async(std::launch::async, [level] {
+        art::MarkHelperThread();  // GL objects are the main thread's to free
+        return MakePreparedCity(GenerateCity(LevelTable::Get().level(level)));
+    });
+}
+
+PreparedCity TakePreparedCity(int level) {
+    std::future<PreparedCity> city;
+    {
+        Pending& p = pending();
+        std::lock_guard<std::mutex> guard(p.lock);
+        if (p.city.valid() && p.level == level) city = std::move(p.city);
+    }
+    return city.valid() ? city.get() : MakePreparedCity(GenerateCity(LevelTable::Get().level(level)));
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// A level's city made ahead of its build: started when the level is chosen (before the loading screen), a
+// worker plans the city and makes its ground and its house meshes (on several threads) and the models of its
+// props, vehicles, people, animals and army. The city's build takes what was prepared, waiting for work still
+// running; a build for a level nobody prepared makes everything itself.
+#include <memory>
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "game/city/CityLayout.h"
+
+namespace rexo {
+class Mesh;
+}
+
+namespace game {
+
+struct PreparedCity {
+    CityLayout layout;
+    std::vector<std::shared_ptr<rexo::Mesh>> houses;  // by building
+    std::vector<std::shared_ptr<rexo::Mesh>> groundTiles;  // so that a camera draws only the ground it sees
+    std::shared_ptr<rexo::Mesh> water;
+};
+
+// Starts preparing the level's city on a worker thread; nothing when that level is being prepared already.
+void PrepareCity(int level);
+// The level's prepared city (waited for), or one prepared here and now when none was started for it.
+PreparedCity TakePreparedCity(int level);
+// Everything of the city made ahead of its objects.
+PreparedCity MakePreparedCity(CityLayout layout);
+
+// A house's size along its own axes (its footprint turned with it).
+rexo::Vec3 HouseSize(const Building& h);
+
+}  // namespace game
