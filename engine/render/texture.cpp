@@ -7,8 +7,20 @@
 
 namespace rexo {
 
+std::shared_ptr<Texture> Texture::fromGrey(int width, int height, const uint8_t* grey, bool smooth) {
+    std::shared_ptr<Texture> t = fromRgba(width, height, nullptr, smooth, true);
+    t->update(grey);
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::fromRgba(int width, int height, const uint8_t* rgba, bool smooth) {
+    return fromRgba(width, height, rgba, smooth, false);
+}
+
+std::shared_ptr<Texture> Texture::fromRgba(int width, int height, const uint8_t* rgba, bool smooth,
+                                           bool grey) {
     std::shared_ptr<Texture> t(new Texture());
+    t->grey_ = grey;
     t->width_ = width > 0 ? width : 1;
     t->height_ = height > 0 ? height : 1;
     t->context_ = gl::currentContext();
@@ -21,7 +33,13 @@ std::shared_ptr<Texture> Texture::fromRgba(int width, int height, const uint8_t*
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width_, t->height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (grey) {
+        const GLint swizzle[] = {GL_RED, GL_RED, GL_RED, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width_, t->height_, 0, GL_RED, GL_UNSIGNED_BYTE, rgba);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width_, t->height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     return t;
 }
@@ -54,11 +72,12 @@ Texture::~Texture() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-void Texture::update(const uint8_t* rgba) {
-    if (!gl::alive(context_) || !texture_ || !rgba) return;
+void Texture::update(const uint8_t* pixels) {
+    if (!gl::alive(context_) || !texture_ || !pixels) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, grey_ ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

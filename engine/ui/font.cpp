@@ -36,14 +36,6 @@ std::string findFace(FontStyle style) {
     return std::string(kFontDir) + list.back();
 }
 
-// The atlas keeps one byte per pixel; the texture takes the field in all four channels.
-std::vector<uint8_t> rgba(const std::vector<uint8_t>& field) {
-    std::vector<uint8_t> out(field.size() * 4);
-    for (size_t i = 0; i < field.size(); ++i)
-        out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = out[i * 4 + 3] = field[i];
-    return out;
-}
-
 }  // namespace
 
 Font& Font::get(FontStyle style) {
@@ -161,10 +153,10 @@ const Texture* Font::texture() {
     if (!Screen::hasGraphics()) return nullptr;
     std::lock_guard<std::mutex> guard(lock_);
     if (!texture_) {
-        texture_ = Texture::fromRgba(kAtlasSize, kAtlasSize, rgba(atlas_).data(), true);
+        texture_ = Texture::fromGrey(kAtlasSize, kAtlasSize, atlas_.data(), true);
         dirty_ = false;
     } else if (dirty_) {
-        texture_->update(rgba(atlas_).data());
+        texture_->update(atlas_.data());
         dirty_ = false;
     }
     return texture_.get();
