@@ -108,6 +108,20 @@ std::unique_ptr<rexo::Window> openWindow() {
     return rexo::Window::open(o);
 }
 
+// The autoplay bot with its own thinking timed: it stands in for the player's hands, so the level's
+// simulation is reported with and without it.
+double gBotMs = 0;
+
+template <class Bot>
+class TimedBot : public Bot {
+  protected:
+    void Update() override {
+        auto start = Clock::now();
+        Bot::Update();
+        gBotMs += msSince(start);
+    }
+};
+
 // One frame as the app runs it, finished on the GPU so that the wall clock counts the drawing.
 void present(rexo::Window& window) {
     window.pollEvents();
@@ -170,7 +184,11 @@ class GameRun {
         if (args_.breakdown) out["breakdown"] = breakdown();
         startBot();
         for (int i = 0; i < 30; ++i) frame();  // the preview closes
+        gBotMs = 0;
         out["play"] = stretch(args_.frames, &out["play_simulation_ms"]);
+        out["play_bot_ms"] = gBotMs / args_.frames;
+        out["play_simulation_without_bot_ms"] =
+            out["play_simulation_ms"].get<double>() - gBotMs / args_.frames;
         const rexo::RenderStats& st = world.subsystem<rexo::Renderer>().stats();
         out["play_draws"] = st.drawCalls;
         out["play_triangles"] = st.triangles;
@@ -243,8 +261,8 @@ class GameRun {
 
     void startBot() {
         rexo::GameObject& player = world_->createObject("BenchBot");
-        auto& rampage = player.addComponent<game::RampageBot>();
-        player.addComponent<game::MissionBot>().rampage = &rampage;
+        auto& rampage = player.addComponent<TimedBot<game::RampageBot>>();
+        player.addComponent<TimedBot<game::MissionBot>>().rampage = &rampage;
     }
 
     const Args& args_;
@@ -295,8 +313,8 @@ void printScene(const char* name, const std::vector<json>& runs, const std::stri
              figure(runs, "/" + key + "/cpu_main_ms"), figure(runs, "/" + key + "/cpu_process_ms"), emptyMs);
 }
 
-void printTime(const char* name, double ms, double emptyMs) {
-    std::printf("%-22s %19.1f ms %9.2fx\n", name, ms, ms / emptyMs);
+void printTime(const char* name, double ms, double emptyMs, int decimals = 1) {
+    std::printf("%-22s %19.*f ms %9.2fx\n", name, decimals, ms, ms / emptyMs);
 }
 
 // Each part's cost: the mission page's frame time with everything drawn minus the time without that part.
@@ -353,8 +371,10 @@ int runParent(const Args& a) {
     printTime("boot to menu frame", figure(all, "/boot_ms"), emptyMs);
     for (auto& [l, runs] : levels) {
         printTime(("click to level " + std::to_string(l)).c_str(), figure(runs, "/click_ms"), emptyMs);
-        printTime(("level " + std::to_string(l) + " simulation").c_str(), figure(runs, "/play_simulation_ms"),
-                  emptyMs);
+        std::string level = "level " + std::to_string(l);
+        printTime((level + " simulation").c_str(), figure(runs, "/play_simulation_ms"), emptyMs, 2);
+        printTime("  the bot's thinking", figure(runs, "/play_bot_ms"), emptyMs, 2);
+        printTime("  without the bot", figure(runs, "/play_simulation_without_bot_ms"), emptyMs, 2);
         std::printf("%-22s %19.1f MB   (%d draws, %d triangles in play; %d, %d on the mission page)\n",
                     ("level " + std::to_string(l) + " peak memory").c_str(), figure(runs, "/peak_mb"),
                     static_cast<int>(figure(runs, "/play_draws")),
