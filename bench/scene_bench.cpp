@@ -108,17 +108,19 @@ std::unique_ptr<rexo::Window> openWindow() {
     return rexo::Window::open(o);
 }
 
-// The autoplay bot with its own thinking timed: it stands in for the player's hands, so the level's
-// simulation is reported with and without it.
-double gBotMs = 0;
+// The autoplay bot with its own thinking timed (wall and main-thread CPU): it stands in for the player's
+// hands, so the level's simulation is reported with and without it.
+double gBotMs = 0, gBotCpuMs = 0;
 
 template <class Bot>
 class TimedBot : public Bot {
   protected:
     void Update() override {
         auto start = Clock::now();
+        double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         Bot::Update();
         gBotMs += msSince(start);
+        gBotCpuMs += cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpu;
     }
 };
 
@@ -184,11 +186,13 @@ class GameRun {
         if (args_.breakdown) out["breakdown"] = breakdown();
         startBot();
         for (int i = 0; i < 30; ++i) frame();  // the preview closes
-        gBotMs = 0;
-        out["play"] = stretch(args_.frames, &out["play_simulation_ms"]);
-        out["play_bot_ms"] = gBotMs / args_.frames;
-        out["play_simulation_without_bot_ms"] =
-            out["play_simulation_ms"].get<double>() - gBotMs / args_.frames;
+        gBotMs = gBotCpuMs = 0;
+        out["play"] = stretch(args_.frames, &out["play_simulation"]);
+        json& sim = out["play_simulation"];
+        sim["bot_ms"] = gBotMs / args_.frames;
+        sim["bot_cpu_ms"] = gBotCpuMs / args_.frames;
+        sim["without_bot_ms"] = sim["ms"].get<double>() - sim["bot_ms"].get<double>();
+        sim["without_bot_cpu_ms"] = sim["cpu_ms"].get<double>() - sim["bot_cpu_ms"].get<double>();
         const rexo::RenderStats& st = world.subsystem<rexo::Renderer>().stats();
         out["play_draws"] = st.drawCalls;
         out["play_triangles"] = st.triangles;
@@ -227,13 +231,14 @@ class GameRun {
     }
 
     json stretch(int frames, json* simulation = nullptr) {
-        double sim = 0;
+        double sim = 0, simCpu = 0;
         Stretch s(frames);
         for (int i = 0; i < frames; ++i) {
             frame();
             sim += world_->lastFrameTimes().simulationMs;
+            simCpu += world_->lastFrameTimes().simulationCpuMs;
         }
-        if (simulation) *simulation = sim / frames;
+        if (simulation) *simulation = {{"ms", sim / frames}, {"cpu_ms", simCpu / frames}};
         return s.finish();
     }
 
@@ -313,8 +318,16 @@ void printScene(const char* name, const std::vector<json>& runs, const std::stri
              figure(runs, "/" + key + "/cpu_main_ms"), figure(runs, "/" + key + "/cpu_process_ms"), emptyMs);
 }
 
-void printTime(const char* name, double ms, double emptyMs, int decimals = 1) {
-    std::printf("%-22s %19.*f ms %9.2fx\n", name, decimals, ms, ms / emptyMs);
+void printTime(const char* name, double ms, double emptyMs) {
+    std::printf("%-22s %19.1f ms %9.2fx\n", name, ms, ms / emptyMs);
+}
+
+// Wall ms per frame (beside the empty frame) and the main thread's CPU ms of one simulation figure.
+void printSimulation(const char* name, const std::vector<json>& runs, const std::string& prefix,
+                     double emptyMs) {
+    double ms = figure(runs, "/play_simulation/" + prefix + "ms");
+    std::printf("%-22s %19.2f ms %9.2fx %9.2f ms of CPU\n", name, ms, ms / emptyMs,
+                figure(runs, "/play_simulation/" + prefix + "cpu_ms"));
 }
 
 // Each part's cost: the mission page's frame time with everything drawn minus the time without that part.
@@ -372,9 +385,9 @@ int runParent(const Args& a) {
     for (auto& [l, runs] : levels) {
         printTime(("click to level " + std::to_string(l)).c_str(), figure(runs, "/click_ms"), emptyMs);
         std::string level = "level " + std::to_string(l);
-        printTime((level + " simulation").c_str(), figure(runs, "/play_simulation_ms"), emptyMs, 2);
-        printTime("  the bot's thinking", figure(runs, "/play_bot_ms"), emptyMs, 2);
-        printTime("  without the bot", figure(runs, "/play_simulation_without_bot_ms"), emptyMs, 2);
+        printSimulation((level + " simulation").c_str(), runs, "", emptyMs);
+        printSimulation("  the bot's thinking", runs, "bot_", emptyMs);
+        printSimulation("  without the bot", runs, "without_bot_", emptyMs);
         std::printf("%-22s %19.1f MB   (%d draws, %d triangles in play; %d, %d on the mission page)\n",
                     ("level " + std::to_string(l) + " peak memory").c_str(), figure(runs, "/peak_mb"),
                     static_cast<int>(figure(runs, "/play_draws")),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <ctime>
 
 #include "engine/core/behaviour.h"
 
@@ -190,9 +191,18 @@ void World::forEachUpdater(Fn&& fn) {
 
 // ---- frame ------------------------------------------------------------------------------------------------
 
+namespace {
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+}  // namespace
+
 void World::frame(float realDt) {
     using Ms = std::chrono::duration<double, std::milli>;
     auto start = std::chrono::steady_clock::now();
+    double cpuStart = threadCpuMs();
     makeCurrent();
     clock_.beginFrame(realDt);
     for (auto& s : subsystems_) s->beginFrame(*this);
@@ -210,9 +220,11 @@ void World::frame(float realDt) {
     forEachUpdater([](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterLateUpdate(*this);
     auto drawStart = std::chrono::steady_clock::now();
+    double cpuDrawStart = threadCpuMs();
     if (drawing_)
         for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->render(*this);
     auto drawEnd = std::chrono::steady_clock::now();
+    double cpuDrawEnd = threadCpuMs();
     flushDestroys();
     // A scene switch may add subsystems: the hook runs over those there were before it.
     std::vector<Subsystem*> ending;
@@ -222,6 +234,7 @@ void World::frame(float realDt) {
     clock_.endFrame();
     frameTimes_.drawingMs = Ms(drawEnd - drawStart).count();
     frameTimes_.simulationMs = Ms(drawStart - start + (std::chrono::steady_clock::now() - drawEnd)).count();
+    frameTimes_.simulationCpuMs = cpuDrawStart - cpuStart + (threadCpuMs() - cpuDrawEnd);
 }
 
 void World::runFor(float seconds, float dt) {

@@ -95,9 +95,10 @@ class World {
     // switch it on just for the frames whose picture is wanted.
     void setDrawing(bool on) { drawing_ = on; }
     bool drawing() const { return drawing_; }
-    // Wall time of the last frame, split into the render hooks and everything else.
+    // Wall time of the last frame, split into the render hooks and everything else, and the calling thread's
+    // CPU time outside the render hooks (which a busy machine's waits for a core do not inflate).
     struct FrameTimes {
-        double simulationMs = 0, drawingMs = 0;
+        double simulationMs = 0, drawingMs = 0, simulationCpuMs = 0;
     };
     const FrameTimes& lastFrameTimes() const { return frameTimes_; }
     // Runs frames of dt until at least the given scaled or unscaled seconds have passed.
