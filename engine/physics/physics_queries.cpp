@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/pair_rules.h"
 #include "engine/physics/physics_world.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/pair_rules.h"
 #include "engine/physics/physics_world.h"
@@ -167,7 +168,7 @@ void PhysicsWorld::addOwnObject(Collider& c) {
     o->setFriction(kFriction);
     o->setWorldTransform(colliderPose(c));
     c.layer_ = c.gameObject().layer();
-    bullet_->addCollisionObject(o.get(), groupOf(c.layer_), maskOf(c.layer_, true));
+    bullet_->add(*o, groupOf(c.layer_), maskOf(c.layer_, true));
     // Static objects sleep so that sleeping bodies on them cost nothing; triggers of a body never sleep.
     o->forceActivationState(c.body_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.object_ = std::move(o);
@@ -181,7 +182,7 @@ void PhysicsWorld::removeObject(btCollisionObject& o) {
         if (m->getBody0() == &o) const_cast<btCollisionObject*>(m->getBody1())->activate();
         if (m->getBody1() == &o) const_cast<btCollisionObject*>(m->getBody0())->activate();
     }
-    bullet_->removeCollisionObject(&o);
+    bullet_->remove(o);
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody& b) {
@@ -222,7 +223,7 @@ void PhysicsWorld::rebuildBody(Rigidbody& b) {
         bt::pose(position + rotation * b.offsetPosition_, rotation * b.offsetRotation_));
     b.stamp_ = t.changeStamp();
     b.layer_ = b.gameObject().layer();
-    bullet_->addRigidBody(&body, groupOf(b.layer_), maskOf(b.layer_, !b.solids_.empty()));
+    bullet_->add(body, groupOf(b.layer_), maskOf(b.layer_, !b.solids_.empty()));
     if (b.kinematic_) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -106,13 +107,8 @@ void PhysicsWorld::refilter(btCollisionObject& o, int layer, bool hasShape) {
     // Bullet keeps the pairs it has already found; re-adding the object drops them and filters afresh.
     int group = groupOf(layer), mask = maskOf(layer, hasShape);
     int activation = o.getActivationState();
-    if (auto* body = btRigidBody::upcast(&o)) {
-        bullet_->removeRigidBody(body);
-        bullet_->addRigidBody(body, group, mask);
-    } else {
-        bullet_->removeCollisionObject(&o);
-        bullet_->addCollisionObject(&o, group, mask);
-    }
+    bullet_->remove(o);
+    bullet_->add(o, group, mask);
     o.forceActivationState(activation);
 }
 

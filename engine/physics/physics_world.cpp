@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/pair_rules.h"
 #include "engine/physics/rigidbody.h"
@@ -46,8 +47,8 @@ PhysicsWorld::PhysicsWorld(World& world)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter_(std::make_unique<PairFilter>()),
-      bullet_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                        config_.get())) {
+      bullet_(
+          std::make_unique<BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     bullet_->setGravity(bt::vec(gravity_));
     bullet_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     // Static objects sleep and are refreshed by hand when they move; only moving objects update their bounds.

@@ -23,7 +23,6 @@ class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
-class btDiscreteDynamicsWorld;
 class btDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
@@ -31,6 +30,7 @@ class btTransform;
 
 namespace rexo {
 
+class BulletWorld;
 class Collider;
 class Rigidbody;
 class World;
@@ -122,7 +122,7 @@ class PhysicsWorld : public Subsystem {
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
-    std::unique_ptr<btDiscreteDynamicsWorld> bullet_;
+    std::unique_ptr<BulletWorld> bullet_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     ContactTracker contacts_;
