@@ -22,8 +22,8 @@ Rect UiRect::parentRect() const {
     return r ? r->rect() : Rect{};
 }
 
-Rect UiRect::rect() const {
-    Vec2 size = mul(anchorMax - anchorMin, parentRect().size) + sizeDelta;
+Rect UiRect::rectIn(const Rect& parent) const {
+    Vec2 size = mul(anchorMax - anchorMin, parent.size) + sizeDelta;
     return {-mul(pivot, size), size};
 }
 
@@ -59,8 +59,8 @@ void UiRect::stretch(Vec2 insetMin, Vec2 insetMax) {
     setAnchoredPosition((insetMin - insetMax) * 0.5f);
 }
 
-void UiRect::followAnchor() {
-    Vec2 anchor = anchorPoint(parentRect());
+void UiRect::followAnchor(const Rect& parent) {
+    Vec2 anchor = anchorPoint(parent);
     if (anchored_ && !(anchor == lastAnchor_)) {
         Vec2 d = anchor - lastAnchor_;
         transform().setLocalPosition(transform().localPosition() + Vec3{d.x, d.y, 0});

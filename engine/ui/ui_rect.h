@@ -29,7 +29,11 @@ class UiRect final : public Component {
     Vec2 sizeDelta{100, 100};
 
     // The element's rectangle in its own local space (the pivot is at the origin).
-    Rect rect() const;
+    Rect rect() const { return rectIn(parentRect()); }
+    // The same within a given parent rectangle: the layout pass hands each element its parent's.
+    Rect rectIn(const Rect& parent) const;
+    // The parent element's rectangle; empty when the parent is no element.
+    Rect parentRect() const;
     Vec2 size() const { return rect().size; }
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 p);
@@ -42,11 +46,11 @@ class UiRect final : public Component {
     bool toLocal(Vec2 world, Vec2& local) const;
     bool containsWorldPoint(Vec2 world) const;
 
-    // Called by the layout pass each frame: follows the anchor point when the parent's rectangle changed.
-    void followAnchor();
+    // Called by the layout pass each frame with the parent's rectangle: follows the anchor point when that
+    // rectangle changed.
+    void followAnchor(const Rect& parent);
 
   private:
-    Rect parentRect() const;
     Vec2 anchorPoint(const Rect& parent) const;
     Vec2 lastAnchor_;
     bool anchored_ = false;

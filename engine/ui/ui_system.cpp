@@ -84,11 +84,13 @@ void UiSystem::collect() {
     for (Canvas* c : canvases) {
         if (!c->isActiveAndEnabled()) continue;
         c->fitToScreen();
-        collectNode(c->gameObject(), *c, &c->transform(), 1.0f, true);
+        auto* root = c->getComponent<UiRect>();
+        collectNode(c->gameObject(), *c, &c->transform(), 1.0f, true, root ? root->parentRect() : Rect{});
     }
 }
 
-void UiSystem::collectNode(GameObject& go, Canvas& canvas, Transform* page, float alpha, bool blocks) {
+void UiSystem::collectNode(GameObject& go, Canvas& canvas, Transform* page, float alpha, bool blocks,
+                           const Rect& parent) {
     if (!go.activeSelf()) return;
     if (auto* g = go.getComponent<PageGroup>()) {
         alpha *= g->groupAlpha;
@@ -96,14 +98,18 @@ void UiSystem::collectNode(GameObject& go, Canvas& canvas, Transform* page, floa
         page = &go.transform();
     }
     UiRect* rect = go.getComponent<UiRect>();
-    if (rect) rect->followAnchor();
+    Rect own;
+    if (rect) {
+        rect->followAnchor(parent);
+        own = rect->rectIn(parent);
+    }
     Graphic* graphic = go.getComponent<Graphic>();
     if (graphic && !graphic->enabled()) graphic = nullptr;
     if (rect)
         nodes_.push_back(
             {&go, rect, graphic, &canvas, page, alpha, blocks && graphic && graphic->raycastTarget});
     for (Transform* child : go.transform().children())
-        collectNode(child->gameObject(), canvas, page, alpha, blocks);
+        collectNode(child->gameObject(), canvas, page, alpha, blocks, own);
 }
 
 const UiSystem::Node* UiSystem::topmostAt(Vec2 pixels) const {

@@ -71,7 +71,9 @@ class UiSystem final : public Subsystem {
     void collect();
     // Scripted pointers: canvas units and named buttons to drawable pixels (Input::setPointerPlacer).
     std::optional<Vec2> placePointer(const InputEvent& e);
-    void collectNode(GameObject& go, Canvas& canvas, Transform* page, float alpha, bool blocks);
+    // Walks an element and its children; `parent` is the rectangle of the element above (empty for none).
+    void collectNode(GameObject& go, Canvas& canvas, Transform* page, float alpha, bool blocks,
+                     const Rect& parent);
     const Node* topmostAt(Vec2 pixels) const;
     void handleTouch(Input& input, const Touch& t);
     void navigate(Input& input);
