@@ -68,6 +68,19 @@ bool Foe::launcher() const {
     return t && t->IsRocketLauncher;
 }
 
+float Foe::wakeDistance() const {
+    const rexo::GameObject* obj = object.get();
+    if (!obj) return 0;
+    if (kind == FoeKind::Robot)
+        if (const auto* u = obj->getComponent<ArmouredUnit>())
+            return static_cast<float>(u->MakeMoveFromDistance);
+    if (kind == FoeKind::Drone)
+        if (const auto* d = obj->getComponent<DroneController>()) return d->mf_DisttoShoot;
+    if (kind == FoeKind::Rival)
+        if (const auto* r = obj->getComponent<AttackDino>()) return r->_fDisttoRespond;
+    return 0;
+}
+
 rexo::Vec3 Foe::position() const {
     return object ? object->transform().position() : rexo::Vec3{};
 }

@@ -37,6 +37,8 @@ struct Foe {
     bool biting() const;
     // A rocket launcher, which fires without looking.
     bool launcher() const;
+    // How near the body may come before a sleeping robot, drone or rival wakes; 0 for the others.
+    float wakeDistance() const;
     rexo::Vec3 position() const;
     // Health left, 0..1.
     float health() const;

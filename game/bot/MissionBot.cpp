@@ -144,6 +144,12 @@ void MissionBot::leaveByResultPage() {
     const double now = world().clock().unscaledTime();
     if (pageAt_ < 0) {
         pageAt_ = now;
+        // The fail page without a fail of time or health: biting rivals destroyed the level object.
+        if (report_.outcome == "playing" && Shown(PlayArea::mYScript->LevelFailPage)) {
+            report_.outcome = "fail";
+            report_.reason = "rivals";
+            report_.secondsLeft = secondsLeft();
+        }
         report_.coins = Coins() - coinsAtStart_;
         report_.seconds = now - startedAt_;
         if (const RampageBot* bot = rampage.get()) {

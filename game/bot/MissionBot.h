@@ -23,7 +23,7 @@ class MissionBot : public rexo::Behaviour {
     struct Report {
         int level = 0;
         std::string outcome = "playing";  // "complete", "fail" or "playing"
-        std::string reason;               // of a failure: "time" or "health"
+        std::string reason;  // of a failure: "time", "health" or "rivals" (they wore the level object down)
         int secondsLeft = 0;
         int damage = 0;  // the damage score handed to the complete page, or collected so far
         int coins = 0;   // credited by the level

@@ -48,7 +48,10 @@ constexpr float kLineOfFire = 4.5f;
 constexpr float kRobotShot = 10.0f / 3, kDroneVolley = 5.0f / 0.7f, kBite = 15.0f / 0.8f, kRocket = 2.0f / 3;
 constexpr float kLauncherUrgency = 0.5f;
 constexpr float kSoldierDetour = 40;  // added to a soldier's distance when choosing
-constexpr float kBlockedMargin = 3;   // this far beyond its nearest distance a blocked lane sends the body on
+constexpr float kBlockedMargin = 3;
+// Sleeping opponents are woken one at a time: the others are passed this far outside their wake distance.
+constexpr float kWakeMargin = 10, kWakeLookAhead = 12,
+                kWakeGoalNear = 30;  // this far beyond its nearest distance a blocked lane sends the body on
 constexpr float kPickUpHeal = 60, kPickUpWorth = 15;
 constexpr float kRunSpeed = 24;      // a run with the up-arrow key held
 constexpr float kBiteRange = 55.0f;  // a rival this close is about to bite, or biting
@@ -253,8 +256,36 @@ bool RampageBot::barrelOnWay(rexo::Vec3 from, rexo::Vec3 direction, float reach)
     return false;
 }
 
+bool RampageBot::wakesOnWay(rexo::Vec3 where, rexo::Vec3 direction, const Pose& pose) const {
+    // A goal close by is walked into straight.
+    if (Flat(where - pose.at).length() < kWakeGoalNear) return false;
+    const rexo::Vec3 next = pose.at + direction * kWakeLookAhead;
+    for (const Foe& foe : foes_) {
+        // Rivals the mission needs are welcome: they come to the body.
+        if (!foe.alive() || foe.awake() || (foe.kind == FoeKind::Rival && wanted(foe.tag))) continue;
+        const float reach = foe.wakeDistance() + kWakeMargin;
+        const rexo::Vec3 at = foe.position();
+        // A goal within its reach wakes it anyway.
+        if (reach <= kWakeMargin || Flat(where - at).length() < reach) continue;
+        const float after = Flat(next - at).length();
+        if (after < reach && after < Flat(pose.at - at).length()) return true;
+    }
+    return false;
+}
+
+rexo::Vec3 RampageBot::wayPastSleepers(rexo::Vec3 where, rexo::Vec3 direction, const Pose& pose) const {
+    for (float angle : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
+        const rexo::Vec3 dir = rexo::Quat::euler(0, angle, 0) * direction;
+        if (!wakesOnWay(where, dir, pose) &&
+            (angle == 0 ||
+             freeAhead(pose.at + rexo::Vec3{0, 2, 0}, dir, kLookAhead, kWalkBlockers) >= kLookAhead))
+            return dir;
+    }
+    return direction;
+}
+
 void RampageBot::walkTo(rexo::Vec3 where, const Pose& pose) {
-    const float turn = SignedTurn(pose.forward, wayAround(where, pose));
+    const float turn = SignedTurn(pose.forward, wayPastSleepers(where, wayAround(where, pose), pose));
     // Running, the body turns on a circle of kTurnRadius: what lies inside it is turned to on the spot.
     const float reachable =
         2 * kTurnRadius * std::sin(std::min(90.0f, std::abs(turn)) * rexo::mathf::kDeg2Rad);
@@ -293,12 +324,15 @@ RampageBot::Band RampageBot::firingBand(const Foe& foe, const Pose& pose) const 
     const float bottom = obj->transform().position().y + (box->center().y - box->size().y / 2) * scale.y;
     const float height = box->size().y * scale.y;
     const float halfDepth = 0.5f * std::min(box->size().x * scale.x, box->size().z * scale.z);
-    // The shots steer to the aim point and no farther; a quarter of the box's height is kept as margin.
-    const float nearest = at(bottom + 0.75f * height) + halfDepth;
-    const float farthest = std::min(at(bottom + 0.25f * height), to - 2) + halfDepth;
-    Band band{std::max(own.nearest, nearest), farthest};
-    if (band.farthest - band.nearest < kRetreatMargin) return own;  // out of the shots' reach
-    return band;
+    // The shots steer to the aim point and no farther; a quarter of the box's height is kept as margin, or a
+    // tenth where that leaves too narrow a band (a drone's box, hovering about the muzzle's height).
+    for (float margin : {0.25f, 0.1f}) {
+        const float nearest = at(bottom + (1 - margin) * height) + halfDepth;
+        const float farthest = std::min(at(bottom + margin * height), to - 2) + halfDepth;
+        const Band band{std::max(own.nearest, nearest), farthest};
+        if (band.farthest - band.nearest >= kRetreatMargin) return band;
+    }
+    return own;  // out of the shots' reach
 }
 
 void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
@@ -353,6 +387,14 @@ rexo::Vec3 RampageBot::Goal::where() const {
     return foe ? foe->position() : thing->object->transform().position();
 }
 
+bool RampageBot::rivalClose(const Pose& pose) const {
+    for (const Foe& foe : foes_)
+        if (foe.kind == FoeKind::Rival && foe.alive() &&
+            (foe.biting() || (foe.awake() && Flat(foe.position() - pose.at).length() < kBiteRange)))
+            return true;
+    return false;
+}
+
 float RampageBot::blindDamagePerSecond() const {
     float total = 0;
     for (const Foe& foe : foes_) {
@@ -371,7 +413,7 @@ float RampageBot::blindDamagePerSecond() const {
 
 RampageBot::Goal RampageBot::chooseGoal(const Pose& pose, double now) {
     Thing* pickUp = nearestThing(pose, true, now);
-    if (pickUp) {
+    if (pickUp && !rivalClose(pose)) {  // a rival would bite all the way
         const float distance = Flat(pickUp->object->transform().position() - pose.at).length();
         const bool hurt = pose.health < kHurt || (pose.health < kHurtNear && distance <= kPickUpNear);
         // Worth the walk only if more is healed than the blind shooters take on the way.
@@ -390,13 +432,15 @@ void RampageBot::trace(const Pose& pose, const Goal& goal, double now) {
     for (const Foe& f : foes_)
         if (f.alive() && f.awake()) ++awake[static_cast<int>(f.kind)];
     const rexo::Vec3 to = Flat(goal.where() - pose.at);
-    char line[256];
+    const Band band = goal.foe ? firingBand(*goal.foe, pose) : Band{0, 0};
+    char line[320];
     std::snprintf(
         line, sizeof line,
-        "t=%.1f health=%.2f at=(%.0f, %.0f) goal=%s distance=%.0f turn=%.0f its health=%.2f fire=%d "
-        "awake: soldiers %d armour %d robots %d drones %d rivals %d",
-        now, pose.health, pose.at.x, pose.at.z, goal.tag().c_str(), to.length(), SignedTurn(pose.forward, to),
-        goal.foe ? goal.foe->health() : 1.0f, firing_, awake[0], awake[1], awake[2], awake[3], awake[4]);
+        "t=%.1f health=%.2f at=(%.0f, %.0f) goal=%s distance=%.0f band=%.0f-%.0f turn=%.0f its health=%.2f "
+        "fire=%d awake: soldiers %d armour %d robots %d drones %d rivals %d",
+        now, pose.health, pose.at.x, pose.at.z, goal.tag().c_str(), to.length(), band.nearest, band.farthest,
+        SignedTurn(pose.forward, to), goal.foe ? goal.foe->health() : 1.0f, firing_, awake[0], awake[1],
+        awake[2], awake[3], awake[4]);
     rexo::log::info("bot", line);
 }
 

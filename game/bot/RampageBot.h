@@ -94,6 +94,8 @@ class RampageBot : public rexo::Behaviour {
     void addThings(const std::string& tag);
     bool wanted(const std::string& tag) const;
     Goal chooseGoal(const Pose& pose, double now);
+    // A rival bites, or is awake and about to.
+    bool rivalClose(const Pose& pose) const;
     // Health per second that the woken robots, drones, rocket launchers and biting rivals take, seen or not.
     float blindDamagePerSecond() const;
     // With the setting "bot.trace", a line every kTraceEvery seconds: health, goal, what is awake.
@@ -109,6 +111,11 @@ class RampageBot : public rexo::Behaviour {
     Band firingBand(const Foe& foe, const Pose& pose) const;
     // Engages an opponent: tramples a soldier, keeps the others at their firing distance.
     void fight(Foe& foe, const Pose& pose, double now);
+    // A step along direction would take the body into the wake distance of a sleeping opponent, other than
+    // one near `where` (the goal).
+    bool wakesOnWay(rexo::Vec3 where, rexo::Vec3 direction, const Pose& pose) const;
+    // The direction, or the nearest one round it, that wakes no such opponent.
+    rexo::Vec3 wayPastSleepers(rexo::Vec3 where, rexo::Vec3 direction, const Pose& pose) const;
     // Walks into a thing (a pick-up or a prop).
     void walkTo(rexo::Vec3 where, const Pose& pose);
     void markProgress(const Pose& pose, double now);

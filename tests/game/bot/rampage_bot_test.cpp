@@ -178,6 +178,20 @@ TEST_F(RampageBotTest, TurningRoundKeepsItsWayWhenTheTargetCrossesBehind) {
     EXPECT_LT(axis("Horizontal"), -0.9f);
 }
 
+TEST_F(RampageBotTest, WalksRoundTheWakeDistanceOfASleepingRobotOnTheWay) {
+    place("StreetLight", {220, 0.5f, 0});
+    game::Robot_AI& r = robot({105, 0, 0}, false);
+    r.MakeMoveFromDistance = 90;
+    start();
+    EXPECT_GT(std::abs(axis("Horizontal")), 0.9f);  // off the straight way
+    EXPECT_LE(axis("Vertical"), 0.0f);
+
+    r.CanFollow = true;  // awake, it is fought instead
+    r.HasGun = true;
+    w.step(2);
+    EXPECT_LT(std::abs(axis("Horizontal")), 0.1f);
+}
+
 TEST_F(RampageBotTest, ReportsKnockedObjectsByTheirFirstTag) {
     place("StreetLight", {0, 0.5f, 20});
     place("Tree_Big", {60, 0.5f, 2});
