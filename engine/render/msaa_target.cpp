@@ -79,15 +79,15 @@ bool MsaaTarget::makeMultisampled() {
 bool MsaaTarget::makeScaled() {
     scaled_ = Texture::renderTarget(bufferWidth_, bufferHeight_);
     framebuffer_ = scaled_->framebuffer();
-    upscale_.emplace("upscale", shaders::kPictureVertex, shaders::kPictureFragment);
+    upscale_.emplace("upscale", shaders::kPictureVertex, shaders::kVeiledPictureFragment);
     glGenVertexArrays(1, &quad_);
     return framebuffer_ && upscale_->valid();
 }
 
-void MsaaTarget::resolveToScreen() {
-    if (!framebuffer_) return;
+bool MsaaTarget::resolveToScreen(Color veil) {
+    if (!framebuffer_) return false;
     if (scaled_)
-        drawScaled();
+        drawScaled(veil);
     else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -95,10 +95,11 @@ void MsaaTarget::resolveToScreen() {
                           GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return scaled_ != nullptr;
 }
 
 // The whole texture over the whole window: the quad's corners (-1..1) map to texture coordinates 0..1.
-void MsaaTarget::drawScaled() {
+void MsaaTarget::drawScaled(Color veil) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
@@ -109,6 +110,9 @@ void MsaaTarget::drawScaled() {
     upscale_->set("uOrigin", Vec2{0.5f, 0.5f});
     upscale_->set("uRight", Vec2{0.5f, 0});
     upscale_->set("uUp", Vec2{0, 0.5f});
+    float cover = mathf::clamp01(veil.a);
+    upscale_->set("uKeep", 1 - cover);
+    upscale_->set("uAdd", Vec3{veil.r * cover, veil.g * cover, veil.b * cover});
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scaled_->glId());
     glBindVertexArray(quad_);

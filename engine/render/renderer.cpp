@@ -43,6 +43,7 @@ int Renderer::pictureRedraws() const {
 
 void Renderer::render(World& world) {
     stats_ = {};
+    veilLaid_ = false;
     now_ = world.clock().unscaledTime();
     if (!Screen::hasGraphics() || gl::currentContext() == 0) return;
     if (!gpu_ || !gl::alive(gpu_->context)) gpu_ = std::make_unique<Gpu>();
@@ -69,7 +70,10 @@ void Renderer::render(World& world) {
     for (Camera* c : order) drawCamera(*c, screen, screenScale);
     gpu_->pictures.endFrame();
 
-    if (screen) gpu_->msaa.resolveToScreen();
+    if (screen) {
+        Color veil = veilSource_ && gpu_->msaa.laysVeils() ? veilSource_() : Color::clear();
+        veilLaid_ = gpu_->msaa.resolveToScreen(veil) && veil.a > 0;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);

@@ -11,6 +11,7 @@
 // off (its function as last set), no program, no vertex array, texture unit 0 active. The window's depth
 // buffer is left in no particular state (with anti-aliasing the scene's depths stay in the multisampled
 // buffer): clear it before depth-testing against it.
+#include <functional>
 #include <memory>
 
 #include "engine/core/subsystem.h"
@@ -52,6 +53,15 @@ class Renderer : public Subsystem {
     // Redraws of cached map pictures so far (see picture_cache.h).
     int pictureRedraws() const;
 
+    // A veil is a colour laid over the whole 3D view (alpha its cover), as an interface's full-window
+    // dimming panel draws it. Where the 3D view is drawn up from a smaller buffer, the renderer asks the
+    // source for this frame's veil just before and lays it in the same pass, which saves blending every
+    // pixel of the window once more; veilLaid() then tells the interface to leave the panel out and to
+    // veil what it draws beneath it.
+    using VeilSource = std::function<Color()>;
+    void setVeilSource(VeilSource source) { veilSource_ = std::move(source); }
+    bool veilLaid() const { return veilLaid_; }
+
   private:
     struct Gpu;
     // True when no screen camera sees a layer or the sky (cameras drawing into textures aside).
@@ -75,6 +85,8 @@ class Renderer : public Subsystem {
     LiveList<Light> lights_;
     std::unique_ptr<Gpu> gpu_;  // made on the first frame with a GL context
     double now_ = 0;            // unscaled seconds of the frame being drawn
+    VeilSource veilSource_;
+    bool veilLaid_ = false;
 };
 
 }  // namespace rexo

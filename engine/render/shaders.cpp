@@ -205,4 +205,17 @@ void main() {
 }
 )";
 
+// The smaller 3D view drawn over the window with a veil laid on it: uKeep of the view shows through, uAdd is
+// the veil's colour times its cover.
+const char* const kVeiledPictureFragment = GLSL_HEADER R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform float uKeep;
+uniform vec3 uAdd;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uPicture, vUv).rgb * uKeep + uAdd, 1.0);
+}
+)";
+
 }  // namespace rexo::shaders

@@ -9,6 +9,7 @@ extern const char* const kSkyFragment;
 // A cached picture copied into a view: the view's corners map to picture coordinates.
 extern const char* const kPictureVertex;
 extern const char* const kPictureFragment;
+extern const char* const kVeiledPictureFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kLineVertex;

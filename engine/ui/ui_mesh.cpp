@@ -1,6 +1,7 @@
 #include "engine/ui/ui_mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rexo {
 
@@ -48,6 +49,33 @@ void UiMesh::transform(size_t from, const Mat4& m, float alpha, Color tint) {
         visible = visible || v.color.a > 0 || (v.outlineWidth > 0 && v.outline.a > 0);
     }
     if (!visible) truncate(from);
+}
+
+bool UiMesh::coversPlain(size_t from, Vec2 size, Color& colour) const {
+    if (vertices_.size() != from + 6 || draws_.empty() || draws_.back().texture) return false;
+    const Color& c = vertices_[from].color;
+    Vec2 lo = vertices_[from].position, hi = lo;
+    for (size_t i = from; i < vertices_.size(); ++i) {
+        const UiVertex& v = vertices_[i];
+        if (v.color.r != c.r || v.color.g != c.g || v.color.b != c.b || v.color.a != c.a) return false;
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    // Upright and whole: every corner is a corner of the box, and the two triangles fill it.
+    float area = 0;
+    for (size_t i = from; i < vertices_.size(); i += 3) {
+        for (size_t k = i; k < i + 3; ++k) {
+            Vec2 p = vertices_[k].position;
+            if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return false;
+        }
+        Vec2 a = vertices_[i].position, b = vertices_[i + 1].position, d = vertices_[i + 2].position;
+        area += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    if (std::fabs(area - (hi.x - lo.x) * (hi.y - lo.y)) > 1) return false;
+    constexpr float kSlack = 0.5f;  // pixels
+    if (lo.x > kSlack || lo.y > kSlack || hi.x < size.x - kSlack || hi.y < size.y - kSlack) return false;
+    colour = vertices_[from].color;
+    return true;
 }
 
 void UiMesh::truncate(size_t from) {

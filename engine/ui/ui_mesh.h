@@ -39,6 +39,10 @@ class UiMesh {
     // them all fully transparent they are dropped, since they would draw nothing.
     void transform(size_t from, const Mat4& m, float alpha, Color tint);
 
+    // Whether the vertices added since `from` are one untextured, upright quad of one colour that covers the
+    // whole of a drawable of `size` pixels (a page's dimming panel); its colour goes to `colour`.
+    bool coversPlain(size_t from, Vec2 size, Color& colour) const;
+
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiDraw>& draws() const { return draws_; }
     size_t size() const { return vertices_.size(); }

@@ -2,8 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
+#include "engine/math/mathf.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/texture.h"
@@ -33,12 +36,18 @@ void main() {
 )";
 
 // One fragment shader per kind of draw, so that the many pixels of plain panels and pictures pay for no
-// texture read or distance-field work they do not need. Each leaves premultiplied colour.
+// texture read or distance-field work they do not need. Each leaves premultiplied colour, veiled as the
+// view beneath: a veil of colour v and cover a turns a straight colour c into c (1 - a) + v a, which is
+// uVeilKeep and uVeilAdd in premultiplied terms. Drawn over a veiled view, the picture then equals that of
+// the veil drawn over everything beneath it.
 const char* kPlainFragment = R"(#version 330 core
 in vec4 vColor;
+uniform float uVeilKeep;
+uniform vec3 uVeilAdd;
 out vec4 fragColor;
 void main() {
     fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+    fragColor.rgb = fragColor.rgb * uVeilKeep + uVeilAdd * fragColor.a;
 }
 )";
 
@@ -46,10 +55,13 @@ const char* kPictureFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform float uVeilKeep;
+uniform vec3 uVeilAdd;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
     fragColor = vec4(c.rgb * c.a, c.a);
+    fragColor.rgb = fragColor.rgb * uVeilKeep + uVeilAdd * fragColor.a;
 }
 )";
 
@@ -61,6 +73,8 @@ in vec4 vColor;
 in vec4 vOutline;
 in float vOutlineWidth;
 uniform sampler2D uTexture;
+uniform float uVeilKeep;
+uniform vec3 uVeilAdd;
 out vec4 fragColor;
 void main() {
     float d = texture(uTexture, vUv).a;
@@ -70,6 +84,7 @@ void main() {
     float line = vOutlineWidth > 0.0 ? smoothstep(edge - w, edge + w, d) * (1.0 - fill) : 0.0;
     float af = fill * vColor.a, al = line * vOutline.a;
     fragColor = vec4(vColor.rgb * af + vOutline.rgb * al, af + al);
+    fragColor.rgb = fragColor.rgb * uVeilKeep + uVeilAdd * fragColor.a;
 }
 )";
 
@@ -107,7 +122,7 @@ void UiRenderer::prepare() {
     glBindVertexArray(0);
 }
 
-void UiRenderer::draw(const UiMesh& mesh, int width, int height) {
+void UiRenderer::draw(const UiMesh& mesh, int width, int height, const UiVeil* laid) {
     if (!gl::currentContext() || mesh.vertices().empty()) return;
     prepare();
     if (!plain_->valid() || !picture_->valid() || !text_->valid()) return;
@@ -121,21 +136,40 @@ void UiRenderer::draw(const UiMesh& mesh, int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    auto veil = [&](Color v) {
+        float cover = mathf::clamp01(v.a);
+        for (GlProgram* p : {plain_.get(), picture_.get(), text_.get()}) {
+            p->use();
+            p->set("uVeilKeep", 1 - cover);
+            p->set("uVeilAdd", Vec3{v.r * cover, v.g * cover, v.b * cover});
+        }
+    };
     for (GlProgram* p : {plain_.get(), picture_.get(), text_.get()}) {
         p->use();
         p->set("uScreen", screen);
     }
+    veil(laid ? laid->color : Color::clear());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(UiVertex)),
                  mesh.vertices().data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     const GlProgram* current = nullptr;
-    for (const UiDraw& d : mesh.draws()) {
+    // With a laid veil: the vertices before it veiled, its own left out, those after it plain.
+    const size_t veilFirst = laid ? laid->first : SIZE_MAX, veilEnd = laid ? laid->first + 6 : SIZE_MAX;
+    auto drawRange = [&](const UiDraw& d, size_t from, size_t to) {
+        if (from >= to) return;
         const GlProgram* p = !d.texture ? plain_.get() : d.field ? text_.get() : picture_.get();
         if (p != current) p->use(), current = p;
         if (d.texture) glBindTexture(GL_TEXTURE_2D, d.texture->glId());
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(to - from));
+    };
+    bool veiled = laid != nullptr;
+    for (const UiDraw& d : mesh.draws()) {
+        size_t end = d.first + d.count;
+        drawRange(d, d.first, std::min(end, veilFirst));
+        if (veiled && end > veilFirst) veil(Color::clear()), current = nullptr, veiled = false;
+        drawRange(d, std::max(d.first, veilEnd), end);
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -29,9 +30,15 @@ Component* handlerFor(GameObject& go) {
 
 UiSystem::UiSystem(World& world) : world_(world) {
     world.subsystem<Input>().setPointerPlacer([this](const InputEvent& e) { return placePointer(e); });
+    world.subsystem<Renderer>().setVeilSource([this] {
+        buildMesh();
+        meshReady_ = true;
+        return veil_ ? veil_->color : Color::clear();
+    });
 }
 UiSystem::~UiSystem() {
     if (Input* input = world_.findSubsystem<Input>()) input->setPointerPlacer(nullptr);
+    if (Renderer* renderer = world_.findSubsystem<Renderer>()) renderer->setVeilSource(nullptr);
 }
 
 std::optional<Vec2> UiSystem::placePointer(const InputEvent& e) {
@@ -127,6 +134,7 @@ Graphic* UiSystem::hitTest(Vec2 pixels) {
 }
 
 void UiSystem::beginFrame(World&) {
+    meshReady_ = false;
     Input& input = world_.subsystem<Input>();
     collect();
     std::erase_if(captures_, [](const Capture& c) { return !c.handler; });
@@ -167,6 +175,9 @@ void UiSystem::handleTouch(Input& input, const Touch& t) {
 const UiMesh& UiSystem::buildMesh() {
     collect();
     mesh_.clear();
+    veil_.reset();
+    const Screen& screen = world_.subsystem<Screen>();
+    const Vec2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     for (const Node& n : nodes_) {
         if (auto* b = n.object->getComponent<Button>()) b->applyLook();
         if (!n.graphic || n.alpha <= 0) continue;
@@ -175,6 +186,7 @@ const UiMesh& UiSystem::buildMesh() {
         n.graphic->populate(mesh_, n.rect->rect());
         Mat4 toPixels = Mat4::scaling({scale, scale, 1}) * n.rect->transform().localToWorld();
         mesh_.transform(from, toPixels, n.alpha, n.graphic->tint());
+        if (Color c; mesh_.coversPlain(from, size, c)) veil_ = UiVeil{from, c};
     }
     if (Button* b = focus_.get()) {
         auto it = std::find_if(nodes_.begin(), nodes_.end(),
@@ -188,7 +200,11 @@ void UiSystem::render(World&) {
     if (!Screen::hasGraphics()) return;
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
     const Screen& screen = world_.subsystem<Screen>();
-    renderer_->draw(buildMesh(), screen.width(), screen.height());
+    const UiMesh& mesh = meshReady_ ? mesh_ : buildMesh();
+    meshReady_ = false;
+    const Renderer* view = world_.findSubsystem<Renderer>();
+    const UiVeil* laid = view && view->veilLaid() && veil_ ? &*veil_ : nullptr;
+    renderer_->draw(mesh, screen.width(), screen.height(), laid);
 }
 
 }  // namespace rexo

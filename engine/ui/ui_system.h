@@ -7,6 +7,9 @@
 // topmost active graphic that catches pointers is hit. Focus moves across the interactable buttons of the
 // topmost page: Tab / Shift+Tab, Return or the pad's d-pad start it; the arrow keys and the d-pad move it
 // once it is there; Return or the pad's South button clicks; any touch clears it.
+//
+// A full-window plain panel (a page's dim) is handed to the 3D renderer as its veil (Renderer::setVeilSource)
+// when it can lay it while drawing up the 3D view; the interface then draws without it.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "engine/core/subsystem.h"
 #include "engine/math/vec.h"
 #include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace rexo {
 
@@ -85,6 +89,8 @@ class UiSystem final : public Subsystem {
     std::vector<Capture> captures_;
     Ref<Button> focus_;
     UiMesh mesh_;
+    bool meshReady_ = false;      // built this frame, for the renderer's veil
+    std::optional<UiVeil> veil_;  // the mesh's last full-window plain quad
     std::unique_ptr<UiRenderer> renderer_;
 };
 

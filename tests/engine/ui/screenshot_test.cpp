@@ -2,6 +2,11 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
@@ -115,6 +120,43 @@ TEST(UiScreenshot, TestCanvasRendersOffscreen) {
             red += q.r > 200 && q.g < 80 && q.b < 80;
         }
     EXPECT_GT(red, 30);
+}
+
+// A page's dim over the whole window is laid over the 3D view where that is drawn up from a smaller buffer
+// (quality 0), and the interface leaves it out, veiling what it draws beneath it; the picture is the one the
+// dim drawn as a panel gives (quality 1).
+TEST(UiScreenshot, AWholeWindowDimIsLaidOverTheViewWithTheSameLook) {
+    if (!gWindow->get()) GTEST_SKIP() << "no GL context here";
+    testing::TestWorld w;
+    auto& cam = w->createObject("Camera").addComponent<Camera>();
+    cam.setClearFlags(Camera::Clear::SolidColor);
+    const Color sky{0.2f, 0.6f, 0.9f, 1}, hud{1, 0.8f, 0, 0.5f}, dim{0.05f, 0.04f, 0.08f, 0.6f};
+    cam.setBackgroundColor(sky);
+    Transform& root = ui::canvas("Level").transform();
+    using ui::Place;
+    ui::image(root, "Hud", Place::at({0, 0}, {100, 100}, {200, 200}), {.color = hud});
+    ui::image(root, "Dim", Place::fill(), {.color = dim});
+    ui::image(root, "Panel", Place::at({0, 0}, {900, 100}, {200, 200}), {.color = Color::white()});
+    auto over = [](Color top, Color under) {
+        auto mix = [&](float t, float u) { return u * (1 - top.a) + t * top.a; };
+        return Color{mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1};
+    };
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    const std::pair<Vec2, Color> expected[] = {
+        {{600, 500}, over(dim, sky)}, {{200, 200}, over(dim, over(hud, sky))}, {{1000, 200}, Color::white()}};
+    for (int level : {0, 1}) {
+        Quality::setLevel(level);
+        w.step();
+        EXPECT_EQ(w->subsystem<Renderer>().veilLaid(), level == 0);
+        std::vector<uint8_t> px = readPixels(0, 0, 0, 1280, 720);
+        for (const auto& [at, colour] : expected) {
+            Pixel p = pixelAt(px, 1280, at);
+            EXPECT_NEAR(p.r, byte(colour.r), 2) << "level " << level << " at " << at.x << ", " << at.y;
+            EXPECT_NEAR(p.g, byte(colour.g), 2) << "level " << level << " at " << at.x << ", " << at.y;
+            EXPECT_NEAR(p.b, byte(colour.b), 2) << "level " << level << " at " << at.x << ", " << at.y;
+        }
+    }
+    Quality::setLevel(1);
 }
 
 }  // namespace
