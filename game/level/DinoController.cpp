@@ -110,9 +110,24 @@ rexo::Transform& DinoController::Mover() const {
     return body.parent() ? *body.parent() : body;
 }
 
+// The mover carries the body, but the body's physics has the last word: a statue it walks into holds it
+// back, a car it steps on lifts it. Were the mover to run on alone, what rides on it (the camera anchor, the
+// map arrow) would leave the body behind and the turns would swing it round a far point, so it comes along
+// with the body's drift on the ground; the body keeps its height (jumps and falls).
+void DinoController::KeepMoverOnBody() {
+    rexo::Transform& body = MainDino_player->transform();
+    rexo::Transform* mover = body.parent();
+    const Vec3 drift = body.localPosition();
+    if (!mover || (drift.x == 0 && drift.z == 0)) return;
+    const Vec3 ground = mover->transformVector({drift.x, 0, drift.z});
+    mover->setPosition(mover->position() + ground);
+    body.setLocalPosition({0, drift.y, 0});
+}
+
 void DinoController::Update() {
-    if (GameTimerHandler::myScript && GameTimerHandler::myScript->Is_LevelFail) return;
     if (!MainDino_player) return;
+    KeepMoverOnBody();
+    if (GameTimerHandler::myScript && GameTimerHandler::myScript->Is_LevelFail) return;
     const Input& in = Input::current();
 
     MoveDir = MainDino_player->transform().right() * MoveSpeed;

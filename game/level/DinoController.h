@@ -83,6 +83,7 @@ class DinoController : public rexo::Behaviour {
     void RefreshHealthBar();
     // The object that moves and turns: the parent of the body in use.
     rexo::Transform& Mover() const;
+    void KeepMoverOnBody();
 };
 
 }  // namespace game
