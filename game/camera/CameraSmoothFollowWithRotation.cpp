@@ -15,6 +15,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "game/camera/BodyClearance.h"
+#include "game/camera/LevelLink.h"
 #include "game/common/Layers.h"
 
 namespace game {
@@ -163,10 +165,9 @@ void CameraSmoothFollowWithRotation::GlideStep() {
     height = mathf::clamp(height - yOffset, MinHeight, MaxHeight);
 }
 
-// What can hide the dinosaur; the city's edge walls are invisible and stay out.
-uint32_t CameraSmoothFollowWithRotation::ObstacleMask() {
-    return rexo::layerBit(kLayerVehicles) | rexo::layerBit(kLayerTrees) | rexo::layerBit(kLayerHouses) |
-           rexo::layerBit(kLayerKnocked);
+// What the camera keeps out of at any cost; the city's edge walls are invisible and stay out.
+uint32_t CameraSmoothFollowWithRotation::SolidMask() {
+    return rexo::layerBit(kLayerVehicles) | rexo::layerBit(kLayerTrees) | rexo::layerBit(kLayerHouses);
 }
 
 void CameraSmoothFollowWithRotation::FollowStep() {
@@ -200,21 +201,38 @@ void CameraSmoothFollowWithRotation::FollowStep() {
     cam.lookAt(targetPosition);
 }
 
+// How far out from `focus` along `out` (of length `full`) a sphere gets before something on `mask`.
+float CameraSmoothFollowWithRotation::ClearDistance(Vec3 focus, Vec3 out, float full, uint32_t mask) {
+    auto& physics = world().subsystem<rexo::PhysicsWorld>();
+    rexo::RaycastHit hit;
+    if (full <= MinPull) return full;
+    if (!physics.checkSphere(focus, CameraRadius, mask)) {
+        if (physics.sphereCast(focus, CameraRadius, out, full, hit, mask))
+            return std::max(hit.distance - ClearGap, MinPull);
+    } else if (physics.sphereCast(focus + out, CameraRadius, -out, full, hit, mask)) {
+        // The target itself stands in something (a wall it presses against): the camera keeps to the
+        // near side of the first surface between it and the target.
+        return full - std::max(hit.distance - ClearGap, 0.0f);
+    }
+    return full;
+}
+
+// How far out the camera must stand to be clear of the dinosaur's own body.
+float CameraSmoothFollowWithRotation::BodyClearance(Vec3 focus, Vec3 out, float full) const {
+    const rexo::Transform* body = LevelLink::DinoBody();
+    if (!body || full <= 0) return 0;
+    return BodyBox::Of(*body).ClearAlong(focus, out / full, CameraRadius + ClearGap);
+}
+
 float CameraSmoothFollowWithRotation::PulledDistance(Vec3 focus, Vec3 wanted, float dt) {
     const Vec3 out = wanted - focus;
     const float full = out.length();
-    float clear = full;
-    rexo::RaycastHit hit;
-    auto& physics = world().subsystem<rexo::PhysicsWorld>();
-    const uint32_t mask = ObstacleMask();
-    if (full > MinPull && !physics.checkSphere(focus, CameraRadius, mask)) {
-        if (physics.sphereCast(focus, CameraRadius, out, full, hit, mask))
-            clear = std::max(hit.distance - ClearGap, std::min(MinPull, full));
-    } else if (full > MinPull && physics.sphereCast(wanted, CameraRadius, -out, full, hit, mask)) {
-        // The target itself stands in something (a wall it presses against): the camera keeps to the
-        // near side of the first surface between it and the target.
-        clear = full - std::max(hit.distance - ClearGap, 0.0f);
-    }
+    // Houses, trees and vehicles pull the camera in as far as they must; knocked pieces (they tumble about
+    // the dinosaur's feet) only as far as its body lets it come.
+    const float body = std::min(BodyClearance(focus, out, full), full);
+    const float clear =
+        std::min(ClearDistance(focus, out, full, SolidMask()),
+                 std::max(ClearDistance(focus, out, full, rexo::layerBit(kLayerKnocked)), body));
     // In quickly (at once where the camera would stand inside something), back out gently; never further
     // than the follow's own pose.
     if (pulled_ < 0) {
@@ -222,7 +240,9 @@ float CameraSmoothFollowWithRotation::PulledDistance(Vec3 focus, Vec3 wanted, fl
     } else if (clear < pulled_) {
         const float step = std::max(clear, pulled_ - PullInSpeed * dt);
         const Vec3 at = focus + out * (step / std::max(full, 1e-4f));
-        pulled_ = physics.checkSphere(at, CameraRadius, mask) ? clear : step;
+        const bool inside =
+            world().subsystem<rexo::PhysicsWorld>().checkSphere(at, CameraRadius, SolidMask());
+        pulled_ = inside ? clear : step;
     } else {
         pulled_ += (clear - pulled_) * mathf::clamp01(PullOutRate * dt);
     }

@@ -9,6 +9,7 @@
 // house, a tree, a vehicle or a knocked piece: it comes in quickly when something stands in the way (at
 // once where it would otherwise stand inside it), and glides back out when the way clears. When the target
 // itself stands in something, the camera keeps to its own side of the first surface towards the target.
+// Knocked pieces never bring it into the dinosaur's own body (the box around the meshes it shows).
 #include <cstdint>
 #include <vector>
 
@@ -34,8 +35,8 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
     static constexpr float PadPixelsPerStep = 12;  // the drag a fully pushed right stick stands for
     static constexpr float PullInSpeed = 40;  // units a second the camera comes in by, unless it must jump
     static constexpr float PullOutRate = 3;   // share of the way back out per second
-    // What the camera keeps out of.
-    static uint32_t ObstacleMask();
+    // Houses, trees and vehicles: what the camera keeps out of at any cost.
+    static uint32_t SolidMask();
 
     static rexo::Ref<CameraSmoothFollowWithRotation> Instance;
 
@@ -87,6 +88,8 @@ class CameraSmoothFollowWithRotation : public rexo::Behaviour {
     void ApplyFollowParameters();
     // How far from `focus` towards `wanted` the camera may stand this step, smoothed.
     float PulledDistance(rexo::Vec3 focus, rexo::Vec3 wanted, float dt);
+    float ClearDistance(rexo::Vec3 focus, rexo::Vec3 out, float full, uint32_t mask);
+    float BodyClearance(rexo::Vec3 focus, rexo::Vec3 out, float full) const;
     void ApplyLayerCulling();
     void SetDragRegion();
     bool InsideDragRegion(rexo::Vec3 p) const;

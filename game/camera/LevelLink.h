@@ -13,12 +13,15 @@ namespace game {
 struct LevelLink {
     // The dinosaur controller's object (DinoController.myScript), or null.
     static inline std::function<rexo::Transform*()> dinoController;
+    // The selected body (Dino_Obj.mee), or null.
+    static inline std::function<rexo::Transform*()> dinoBody;
     // The selected body's camera positions (Dino_Obj.CamPos) and its three cannons (Dino_Obj.MyCannon).
     static inline std::function<std::vector<rexo::Transform*>()> camPositions, cannons;
     // GamePlayScript.IsZoomed and GamePlayScript.dragBegin.
     static inline std::function<bool()> zoomed, dragBegin;
 
     static rexo::Transform* Dino() { return dinoController ? dinoController() : nullptr; }
+    static rexo::Transform* DinoBody() { return dinoBody ? dinoBody() : nullptr; }
     static std::vector<rexo::Transform*> CamPositions() {
         return camPositions ? camPositions() : std::vector<rexo::Transform*>{};
     }

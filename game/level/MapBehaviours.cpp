@@ -49,6 +49,10 @@ void LinkTheLevel() {
         DinoController* dino = DinoController::myScript.get();
         return dino ? &dino->transform() : nullptr;
     };
+    LevelLink::dinoBody = []() -> rexo::Transform* {
+        Dino_Obj* body = Dino_Obj::mee.get();
+        return body ? &body->transform() : nullptr;
+    };
     LevelLink::camPositions = [] {
         const Dino_Obj* body = Dino_Obj::mee.get();
         return body ? Transforms(body->CamPos) : std::vector<rexo::Transform*>{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -11,11 +12,13 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "game/SceneRegistry.h"
+#include "game/camera/BodyClearance.h"
 #include "game/camera/CameraSmoothFollowWithRotation.h"
 #include "game/camera/SightLineFade.h"
 #include "game/camera/TreeCrown.h"
 #include "game/common/Layers.h"
 #include "game/level/DinoController.h"
+#include "game/level/Dino_Obj.h"
 #include "game/menu/DirectLevelStart.h"
 #include "support/test_world.h"
 
@@ -25,13 +28,13 @@ using rexo::Key;
 
 namespace {
 
-// Level 1 started with the first dinosaur, the follow camera released.
-void StartLevelOne(rexo::testing::TestWorld& w) {
+// Level 1 started with the given dinosaur, the follow camera released.
+void StartLevelOne(rexo::testing::TestWorld& w, int dino = 0) {
     w->subsystem<rexo::Screen>().setSize(1280, 720);
     w->subsystem<rexo::Input>().setSurfaceSize(1280, 720);
     game::RegisterScenes(*w);
     w->scenes().loadNow(0);
-    game::DirectLevelStart::SelectDino(0);
+    game::DirectLevelStart::SelectDino(dino);
     game::DirectLevelStart::StartLevel(1);
     for (int i = 0; i < 600 && w->scenes().activeName() != "Ingame_BK"; ++i) w.step();
     w.runFor(0.5f);
@@ -164,4 +167,34 @@ TEST(CameraInTheStreet, SeesTheDinosaurThroughATreeCrownInTheWay) {
     w.runFor(SightLineFade::FadeSeconds + 0.1f);
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(othersFaded(), 0);
+}
+
+// The smallest and the largest dinosaur walk north up the first street, through the house they smash, the
+// pieces it leaves and the statue on the crossing that holds them back: every frame the camera stands out of
+// the body, behind it and near enough to see it.
+TEST(CameraInTheStreet, KeepsOutOfTheDinosaurAndBehindIt) {
+    for (int dino : {0, 14}) {
+        SCOPED_TRACE("dinosaur " + std::to_string(dino));
+        rexo::testing::TestWorld w;
+        StartLevelOne(w, dino);
+        ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance && game::Dino_Obj::mee);
+        const rexo::Transform& cam = CameraSmoothFollowWithRotation::Instance->transform();
+        const rexo::Transform& body = game::Dino_Obj::mee->transform();
+        const game::BodyBox rest = game::BodyBox::Of(body);
+        ASSERT_GT(rest.half.x, 1) << "the body shows its meshes";
+
+        w->subsystem<rexo::Input>().post(InputEvent::keyDown(Key::Up));
+        int inside = 0, lost = 0, frames = 0;
+        for (float t = 0; t < 8; t += rexo::testing::TestWorld::kFrame, ++frames) {
+            w.step();
+            const game::BodyBox box = game::BodyBox::Of(body);
+            const rexo::Vec3 p = body.inverseTransformPoint(cam.position()) - box.centre;
+            if (std::fabs(p.x) < box.half.x && std::fabs(p.y) < box.half.y && std::fabs(p.z) < box.half.z)
+                ++inside;
+            const rexo::Vec3 toBody = body.transformPoint(box.centre) - cam.position();
+            if (rexo::Vec3::dot(cam.forward(), toBody) <= 0 || toBody.length() > 30) ++lost;
+        }
+        EXPECT_EQ(inside, 0) << "of " << frames << " frames";
+        EXPECT_EQ(lost, 0) << "of " << frames << " frames";
+    }
 }
