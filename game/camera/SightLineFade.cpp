@@ -6,8 +6,12 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/collision_layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/camera/TreeCrown.h"
+#include "game/common/Layers.h"
 
 namespace game {
 
@@ -37,6 +41,9 @@ void SightLineFade::OnDisable() {
     for (const auto& crown : fading_)
         if (crown) crown->Restore();
     fading_.clear();
+    for (const Piece& p : pieces_)
+        if (p.object) Show(*p.object, 1);
+    pieces_.clear();
 }
 
 void SightLineFade::ShowFades(bool on) {
@@ -46,6 +53,12 @@ void SightLineFade::ShowFades(bool on) {
 void SightLineFade::LateUpdate() {
     if (!focus) return;
     const Vec3 eye = transform().position(), seen = focus->position();
+    const float step = rexo::Time::deltaTime() / FadeSeconds;
+    FadeCrowns(eye, seen, step);
+    FadePieces(eye, seen, step);
+}
+
+void SightLineFade::FadeCrowns(Vec3 eye, Vec3 seen, float step) {
     for (TreeCrown* crown : world().subsystem<TreeCrowns>().live().items()) {
         Vec3 centre, half;
         if (!crown->Bounds(centre, half)) continue;
@@ -55,11 +68,45 @@ void SightLineFade::LateUpdate() {
         crown->SetInTheWay(inTheWay);
         if (inTheWay && crown->FadedOut() == 0) fading_.emplace_back(crown);
     }
-    const float step = rexo::Time::deltaTime() / FadeSeconds;
     for (const auto& crown : fading_)
         if (crown) crown->FadeStep(step, FadeDepth);
     std::erase_if(fading_,
                   [](const rexo::Ref<TreeCrown>& c) { return !c || (!c->InTheWay() && c->FadedOut() == 0); });
+}
+
+// The pieces nearest either end of the sight line: the first one a thin sphere meets going out from the
+// focus (the one round the camera, when the camera stands in one) and the first going in from the camera.
+void SightLineFade::FadePieces(Vec3 eye, Vec3 seen, float step) {
+    const Vec3 line = eye - seen;
+    const float length = line.length();
+    std::vector<rexo::GameObject*> inTheWay;
+    if (length > 1e-3f) {
+        auto& physics = world().subsystem<rexo::PhysicsWorld>();
+        const uint32_t knocked = rexo::layerBit(kLayerKnocked);
+        rexo::RaycastHit hit;
+        if (physics.sphereCast(seen, SightRadius, line, length, hit, knocked))
+            inTheWay.push_back(hit.gameObject);
+        if (physics.sphereCast(eye, SightRadius, -line, length, hit, knocked))
+            inTheWay.push_back(hit.gameObject);
+    }
+    for (Piece& p : pieces_) p.inTheWay = false;
+    for (rexo::GameObject* object : inTheWay) {
+        if (!object) continue;
+        auto known =
+            std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.object == object; });
+        if (known == pieces_.end()) known = pieces_.insert(pieces_.end(), Piece{object});
+        known->inTheWay = true;
+    }
+    for (Piece& p : pieces_) {
+        if (!p.object) continue;
+        p.fadedOut = rexo::mathf::clamp01(p.fadedOut + (p.inTheWay ? step : -step));
+        Show(*p.object, 1 - FadeDepth * p.fadedOut * p.fadedOut * (3 - 2 * p.fadedOut));
+    }
+    std::erase_if(pieces_, [](const Piece& p) { return !p.object || (!p.inTheWay && p.fadedOut == 0); });
+}
+
+void SightLineFade::Show(rexo::GameObject& piece, float amount) {
+    for (rexo::MeshRenderer* r : piece.getComponentsInChildren<rexo::MeshRenderer>()) r->setFade(amount);
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // camera to `focus` passes through fade out over FadeSeconds, and the ones it has left fade back in. A
 // faded crown comes back only once the capsule is LeaveMargin clear of it, so that a sight line along its
 // edge does not make it flicker. A crown counts as the ellipsoid inside its box. The camera shows fades
-// while this is enabled; solid things in the way are the follow camera's (it pulls in before them).
+// while this is enabled. Knocked pieces (a tumbling house, a fallen wall panel) that stand between the
+// camera and `focus`, or round the camera, fade the same way; other solid things are the follow camera's
+// (it pulls in before them).
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -11,8 +13,9 @@
 #include "engine/math/vec.h"
 
 namespace rexo {
+class GameObject;
 class Transform;
-}
+}  // namespace rexo
 
 namespace game {
 
@@ -36,9 +39,20 @@ class SightLineFade : public rexo::Behaviour {
     void LateUpdate() override;
 
   private:
+    // A knocked piece in the way or not yet whole again.
+    struct Piece {
+        rexo::Ref<rexo::GameObject> object;
+        bool inTheWay = false;
+        float fadedOut = 0;  // 0 whole to 1 as faded as it gets
+    };
+
     void ShowFades(bool on);
+    void FadeCrowns(rexo::Vec3 eye, rexo::Vec3 seen, float step);
+    void FadePieces(rexo::Vec3 eye, rexo::Vec3 seen, float step);
+    static void Show(rexo::GameObject& piece, float amount);
 
     std::vector<rexo::Ref<TreeCrown>> fading_;  // crowns in the way or not yet whole again
+    std::vector<Piece> pieces_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "game/SceneRegistry.h"
@@ -197,4 +198,38 @@ TEST(CameraInTheStreet, KeepsOutOfTheDinosaurAndBehindIt) {
         EXPECT_EQ(inside, 0) << "of " << frames << " frames";
         EXPECT_EQ(lost, 0) << "of " << frames << " frames";
     }
+}
+
+// A knocked piece comes to lie against the dinosaur's back, on the sight line: it does not pull the camera
+// into the body, it fades out (its child meshes too) while it stands there, and comes back whole once it is
+// gone from the line.
+TEST(CameraInTheStreet, SeesThroughAKnockedPieceAgainstTheBody) {
+    using game::SightLineFade;
+    rexo::testing::TestWorld w;
+    StartLevelOne(w);
+    w.runFor(1.5f);
+    ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance && game::Dino_Obj::mee);
+    const CameraSmoothFollowWithRotation& follow = *CameraSmoothFollowWithRotation::Instance;
+    const rexo::Vec3 seen = follow._tFreeHandView->position();
+    const rexo::Vec3 out = (follow.transform().position() - seen).normalized();
+    const float body = game::BodyBox::Of(game::Dino_Obj::mee->transform())
+                           .ClearAlong(seen, out, CameraSmoothFollowWithRotation::CameraRadius);
+    ASSERT_GT(body, 3);
+
+    rexo::GameObject& piece = w.make("Panel");
+    piece.setLayer(game::kLayerKnocked);
+    piece.addComponent<rexo::BoxCollider>().setSize(rexo::Vec3::one() * 0.5f);
+    rexo::GameObject& face = w.make("Face", &piece.transform());
+    auto& shown = face.addComponent<rexo::MeshRenderer>(nullptr);
+    piece.transform().setPosition(seen + out * (body - 0.3f));
+    w.runFor(SightLineFade::FadeSeconds + 0.1f);
+    EXPECT_GT(follow.Reach(), body) << "the piece does not bring the camera into the body";
+    EXPECT_NEAR(shown.fade(), 1 - SightLineFade::FadeDepth, 1e-4f);
+
+    piece.transform().setPosition(seen + rexo::Vec3(0, 40, 0));
+    w.step();
+    EXPECT_GT(shown.fade(), 1 - SightLineFade::FadeDepth) << "it comes back gradually";
+    EXPECT_LT(shown.fade(), 1);
+    w.runFor(SightLineFade::FadeSeconds + 0.1f);
+    EXPECT_EQ(shown.fade(), 1);
 }
