@@ -114,6 +114,14 @@ void Mesh::dropCpuCopy() {
     data_ = MeshData{};
 }
 
+bool Mesh::uploadNow() {
+    if (!bind()) return false;
+    glBindVertexArray(0);
+    for (Detail d : {Detail::Coarse, Detail::Box})
+        if (Mesh* m = standIn(d)) m->uploadNow();
+    return true;
+}
+
 bool Mesh::bind() {
     if (indexCount_ == 0 || gl::currentContext() == 0) return false;
     if ((dirty_ || !gl::alive(context_)) && !upload()) return false;

@@ -54,6 +54,9 @@ class Mesh {
 
     // Binds the vertex array (uploading first when needed). False without geometry or GL.
     bool bind();
+    // Uploads the mesh and its stand-ins now if their first draw would (a loading screen spreads uploads
+    // over its frames). False without geometry or GL.
+    bool uploadNow();
     // Vertex attributes 0..2 come from the mesh; instance attributes start here.
     static constexpr unsigned kFirstInstanceAttribute = 3;
 

@@ -1,5 +1,6 @@
 #include "game/scenes/CityPreparation.h"
 
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <mutex>
@@ -8,6 +9,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_kit.h"
+#include "engine/render/screen.h"
 #include "game/art/Animals.h"
 #include "game/art/Army.h"
 #include "game/art/Buildings.h"
@@ -49,16 +51,43 @@ void makeModels(const CityLayout& c) {
             if (people.insert(static_cast<int>(k)).second) art::PersonRig(static_cast<int>(k));
 }
 
-// The one preparation that may be running: for one level, taken by that level's build.
+// The one preparation that may be running: for one level, taken by that level's build; and the meshes it
+// finished that are still to be uploaded.
 struct Pending {
     std::mutex lock;
     int level = 0;
     std::future<PreparedCity> city;
+    std::vector<std::shared_ptr<rexo::Mesh>> toUpload;
 };
 
 Pending& pending() {
     static Pending p;
     return p;
+}
+
+void queueUpload(const std::shared_ptr<rexo::Mesh>& mesh) {
+    Pending& p = pending();
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.toUpload.push_back(mesh);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Uploads queued meshes until the deadline; false once none is queued.
+bool uploadQueued(Clock::time_point deadline) {
+    if (!rexo::Screen::hasGraphics()) return false;
+    Pending& p = pending();
+    while (Clock::now() < deadline) {
+        std::shared_ptr<rexo::Mesh> mesh;
+        {
+            std::lock_guard<std::mutex> guard(p.lock);
+            if (p.toUpload.empty()) return false;
+            mesh = std::move(p.toUpload.back());
+            p.toUpload.pop_back();
+        }
+        mesh->uploadNow();
+    }
+    return true;
 }
 
 }  // namespace
@@ -69,7 +98,7 @@ rexo::Vec3 HouseSize(const Building& h) {
             turned ? h.footprint.width() : h.footprint.depth()};
 }
 
-PreparedCity MakePreparedCity(CityLayout layout) {
+PreparedCity MakePreparedCity(CityLayout layout, const MadeMesh& made) {
     PreparedCity p;
     p.layout = std::move(layout);
     const CityLayout& c = p.layout;
@@ -78,10 +107,12 @@ PreparedCity MakePreparedCity(CityLayout layout) {
     art::ForEachInParallel(c.buildings.size(), [&](size_t i) {
         const Building& h = c.buildings[i];
         p.houses[i] = art::HouseMesh(h.style, HouseSize(h), h.variant);
+        if (made) made(p.houses[i]);
     });
-    auto welded = [](rexo::MeshData data) {
+    auto welded = [&](rexo::MeshData data) {
         std::shared_ptr<rexo::Mesh> mesh = rexo::Mesh::create(std::move(data));
         mesh->weld();
+        if (made) made(mesh);
         return mesh;
     };
     for (rexo::MeshData& tile : rexo::meshkit::tiles(CityGroundMesh(c), kGroundTile))
@@ -93,14 +124,23 @@ PreparedCity MakePreparedCity(CityLayout layout) {
 
 void PrepareCity(int level) {
     Pending& p = pending();
+    // A preparation of another level still running is waited for here, after the lock is released (it
+    // queues its meshes under the lock).
+    std::future<PreparedCity> previous;
     std::lock_guard<std::mutex> guard(p.lock);
     if (p.city.valid() && p.level == level) return;
+    previous = std::move(p.city);
     p.level = level;
-    // A preparation of another level still running finishes first (the assignment waits for it).
+    p.toUpload.clear();
     p.city = std::async(std::launch::async, [level] {
         art::MarkHelperThread();  // GL objects are the main thread's to free
-        return MakePreparedCity(GenerateCity(LevelTable::Get().level(level)));
+        return MakePreparedCity(GenerateCity(LevelTable::Get().level(level)), queueUpload);
     });
+}
+
+void UploadPreparedMeshes(double milliseconds) {
+    uploadQueued(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double, std::milli>(milliseconds)));
 }
 
 PreparedCity TakePreparedCity(int level) {
@@ -110,7 +150,12 @@ PreparedCity TakePreparedCity(int level) {
         std::lock_guard<std::mutex> guard(p.lock);
         if (p.city.valid() && p.level == level) city = std::move(p.city);
     }
-    return city.valid() ? city.get() : MakePreparedCity(GenerateCity(LevelTable::Get().level(level)));
+    if (!city.valid()) return MakePreparedCity(GenerateCity(LevelTable::Get().level(level)));
+    constexpr auto kPoll = std::chrono::microseconds(500);
+    while (city.wait_for(uploadQueued(Clock::now() + kPoll) ? std::chrono::microseconds(0) : kPoll) !=
+           std::future_status::ready) {
+    }
+    return city.get();
 }
 
 }  // namespace game

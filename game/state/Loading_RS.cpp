@@ -7,6 +7,11 @@
 #include "game/state/ProgressRules.h"
 
 namespace game {
+namespace {
+
+constexpr double kUploadMsPerFrame = 6;
+
+}  // namespace
 
 void Loading_RS::GoThrough(std::string_view sceneName) {
     levelName = sceneName;
@@ -16,6 +21,8 @@ void Loading_RS::GoThrough(std::string_view sceneName) {
 }
 
 void Loading_RS::Update() {
+    // Meshes of a city being prepared go to the GPU while the loading screen shows.
+    UploadPreparedMeshes(kUploadMsPerFrame);
     if (levelName != " " && world().scenes().streamProgress(levelName) >= 1.0f)
         invoke("LoadLevel", 0.0f, [this] { LoadLevel(); });
 }

@@ -41,6 +41,25 @@ TEST_F(GlTest, UploadedMeshDropsItsCpuCopyAndStillDraws) {
     EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed) << "drawn again from the GPU's copy";
 }
 
+// Uploaded ahead of its first draw (a loading screen does), a mesh and its far box are on the GPU, and it
+// draws from there after its vertices went.
+TEST_F(GlTest, AMeshUploadedAheadHasItsStandInsOnTheGpuToo) {
+    DropAfterUpload drop;
+    std::shared_ptr<Mesh> mesh = Mesh::create(house());
+    mesh->weld();
+    EXPECT_EQ(mesh->gpuVertexCount(), 0);
+    ASSERT_TRUE(mesh->uploadNow());
+    EXPECT_GT(mesh->gpuVertexCount(), 0);
+    EXPECT_FALSE(mesh->hasCpuCopy());
+    ASSERT_NE(mesh->standIn(Mesh::Detail::Box), nullptr);
+    EXPECT_GT(mesh->standIn(Mesh::Detail::Box)->gpuVertexCount(), 0);
+    Camera& cam = camera();
+    box({0, 0, 12}, Color::red()).setMesh(mesh);
+    render();
+    EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed);
+    EXPECT_FALSE(Mesh::create(MeshData{})->uploadNow()) << "nothing to upload";
+}
+
 TEST(Mesh, CountsOnlyWholeTriangles) {
     MeshData d = meshkit::box(Vec3::one(), Color::white());
     d.indices.push_back(0);  // a stray index: the GPU gets whole triangles only

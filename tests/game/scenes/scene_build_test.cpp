@@ -317,9 +317,11 @@ TEST_P(CityCopy, HoldsEveryTagAndPutsEveryAgentOnTheMesh) {
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, CityCopy, ::testing::Values(1, 15));
 
-// A city prepared ahead (while the loading screen shows) is taken by its own level only, and built from it
-// every house wears the mesh made for it: the mesh spans the house's collider.
+// A city prepared ahead (while the loading screen shows) is taken by its own level only, a preparation
+// started over another one still running replaces it, and built from it every house wears the mesh made
+// for it: the mesh spans the house's collider.
 TEST_F(Scenes, APreparedCityIsTakenByItsLevelAndEachHouseWearsItsOwnMesh) {
+    PrepareCity(2);
     PrepareCity(3);
     EXPECT_EQ(TakePreparedCity(4).layout.level, 4) << "another level makes its own";
     PreparedCity city = TakePreparedCity(3);
