@@ -7,6 +7,7 @@
 #include "game/common/Layers.h"
 #include "game/scenes/BootParts.h"
 #include "game/scenes/LoadingParts.h"
+#include "game/scenes/MenuSceneBuilder.h"
 #include "game/scenes/SceneHook.h"
 #include "game/scenes/UiParts.h"
 
@@ -18,12 +19,13 @@ using ui::Place;
 namespace eui = rexo::ui;
 
 // A camera that only clears: what shows behind an overlay while nothing else is drawn.
-void backdrop(rexo::World& w, const char* name) {
+rexo::GameObject& backdrop(rexo::World& w, const char* name) {
     auto& cam = w.createObject(name).addComponent<rexo::Camera>();
     cam.setClearFlags(rexo::Camera::Clear::SolidColor);
     cam.setBackgroundColor(palette::kUiPanel);
     cam.setCullingMask(0);
     cam.setDepth(-100);
+    return cam.gameObject();
 }
 
 // A dark screen with the title, a caption and a rounded bar.
@@ -42,7 +44,7 @@ rexo::GameObject& loadingScreen(rexo::Transform& parent, const char* caption, Te
 BootScene BuildBootScene(rexo::World& w) {
     StartMakingSounds();  // the menu and the level take them; making them takes a tenth of a second
     BootScene b;
-    backdrop(w, "BootCamera");
+    StartMakingMenuArt(backdrop(w, "BootCamera"));
     rexo::GameObject& service = w.createObject("AdManager");
     b.adManager = &service;
     b.upgradesNCamera = &w.createObject("Upgrades_N_Camera", &service.transform(), false);

@@ -37,10 +37,6 @@ Vec3 toBody(Vec3 m) {
     return {m.z, m.y, -m.x};
 }
 
-const art::DinoPlan& planOf(int index) {
-    return art::DinoPlanByKey(DinoCatalogue::Get().dino(index).body);
-}
-
 void clips(GameObject& body, const art::DinoPlan& plan, const char* start) {
     art::DinoClips c = art::DinoClipsOf(plan);
     auto& player = body.addComponent<rexo::ClipPlayer>();
@@ -72,7 +68,7 @@ GameObject& cannon(rexo::World& w, rexo::Transform& body, Vec3 at, float roll, i
 
 DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
     const DinoDefinition& def = DinoCatalogue::Get().dino(index);
-    const art::DinoPlan& plan = planOf(index);
+    const art::DinoPlan& plan = ShowroomPlan(index);
     art::DinoAnchors a = art::DinoAnchorsOf(plan);
     DinoBody d;
     d.index = index;
@@ -131,10 +127,14 @@ DinoBody BuildPlayerBody(rexo::World& w, rexo::Transform& parent, int index) {
     return d;
 }
 
+const art::DinoPlan& ShowroomPlan(int index) {
+    return art::DinoPlanByKey(DinoCatalogue::Get().dino(index).body);
+}
+
 ObjectRef BuildShowroomDino(rexo::World& w, rexo::Transform& parent, int index) {
     GameObject& root = w.createObject("ShowDino_" + std::to_string(index), &parent, false);
     root.setLayer(kLayerShowroom);
-    const art::DinoPlan& plan = planOf(index);
+    const art::DinoPlan& plan = ShowroomPlan(index);
     // Shown near one height, so that the small ones fill the stage and the tall ones fit the camera; the
     // clamp keeps some of the difference in size.
     float height = art::DinoAnchorsOf(plan).boundsMax.y;

@@ -12,11 +12,16 @@
 namespace rexo {
 class World;
 }
+namespace game::art {
+struct DinoPlan;
+}
 
 namespace game {
 
 DinoBody BuildPlayerBody(rexo::World& world, rexo::Transform& parent, int index);
 // A showroom model standing at the parent's origin, facing +z, idling.
 ObjectRef BuildShowroomDino(rexo::World& world, rexo::Transform& parent, int index);
+// The body plan of the catalogue's dinosaur of that index.
+const art::DinoPlan& ShowroomPlan(int index);
 
 }  // namespace game

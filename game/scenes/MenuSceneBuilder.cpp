@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
 #include "engine/core/world.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,7 @@
 #include "game/art/LevelPictures.h"
 #include "game/art/MeshCache.h"
 #include "game/art/Palette.h"
+#include "game/art/Parallel.h"
 #include "game/art/Props.h"
 #include "game/art/Shapes.h"
 #include "game/art/ShutterPicture.h"
@@ -49,6 +52,13 @@ constexpr Color kGreen = palette::kUiButtonAlt;
 constexpr Color kBlue = palette::kUiButtonBlue;
 const Vec3 kShowroom{0, 0, 1000};  // the stage stands far from the street
 
+constexpr int kStreetHouses = 8;  // on each side
+
+std::shared_ptr<rexo::Mesh> streetHouse(int k, bool right) {
+    return art::HouseMesh(k % 3 ? BuildingStyle::Townhouse : BuildingStyle::Shop,
+                          {12, 10.0f + 4 * ((k + right) % 3), 12}, k * 2 + right);
+}
+
 // A short street with houses, trees and lamps, and the first dinosaur in the middle of it.
 void street(World& w) {
     GameObject& s = ObjectAt(w, "MenuStreet", nullptr, {});
@@ -60,13 +70,11 @@ void street(World& w) {
             b.add(art::FlatRect(-0.15f, z, 0.15f, z + 3.5f, 0.035f, palette::kLaneMark));
         return b.build();
     }));
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kStreetHouses; ++k)
         for (float side : {-1.0f, 1.0f}) {
             GameObject& h = ObjectAt(w, "House", &s.transform(), {side * 24, 0, 10.0f + k * 14});
             h.transform().setLocalEulerAngles({0, side > 0 ? -90.0f : 90.0f, 0});
-            h.addComponent<rexo::MeshRenderer>(
-                art::HouseMesh(k % 3 ? BuildingStyle::Townhouse : BuildingStyle::Shop,
-                               {12, 10.0f + 4 * ((k + (side > 0)) % 3), 12}, k * 2 + (side > 0)));
+            h.addComponent<rexo::MeshRenderer>(streetHouse(k, side > 0));
         }
     for (int k = 0; k < 9; ++k)
         for (float side : {-1.0f, 1.0f}) {
@@ -354,6 +362,23 @@ class Pages {
 };
 
 }  // namespace
+
+// Holds the worker making the menu's art: destroyed with its object, it stops the worker between pieces
+// and waits for the piece under way.
+class ArtWorker : public rexo::Component {
+  public:
+    std::jthread worker;
+};
+
+void StartMakingMenuArt(GameObject& holder) {
+    holder.addComponent<ArtWorker>().worker = std::jthread([](std::stop_token stop) {
+        art::MarkHelperThread();  // GL objects are the main thread's to free
+        for (int k = 0; k < kStreetHouses && !stop.stop_requested(); ++k)
+            for (bool right : {false, true}) streetHouse(k, right);
+        for (int i = 0; i < kDinoCount && !stop.stop_requested(); ++i) art::DinoRig(ShowroomPlan(i));
+        for (int level = 1; level <= kLevelCount && !stop.stop_requested(); ++level) art::LevelPicture(level);
+    });
+}
 
 MenuScene BuildMenuScene(World& w) {
     MenuScene m;

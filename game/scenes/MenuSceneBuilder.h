@@ -6,11 +6,16 @@
 #include "game/scenes/MenuParts.h"
 
 namespace rexo {
+class GameObject;
 class World;
-}
+}  // namespace rexo
 
 namespace game {
 
 MenuScene BuildMenuScene(rexo::World& world);
+// Starts making the menu's art on a worker thread (its street, the showroom dinosaurs, the level pictures),
+// so that the menu's build finds it made; the boot does, while it waits for the configuration. The worker
+// belongs to the holder, an object of the boot scene: it ends (between pieces) when the holder goes.
+void StartMakingMenuArt(rexo::GameObject& holder);
 
 }  // namespace game
