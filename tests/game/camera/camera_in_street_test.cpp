@@ -171,8 +171,8 @@ TEST(CameraInTheStreet, SeesTheDinosaurThroughATreeCrownInTheWay) {
 }
 
 // The smallest and the largest dinosaur walk north up the first street, through the house they smash, the
-// pieces it leaves and the statue on the crossing that holds them back: every frame the camera stands out of
-// the body, behind it and near enough to see it.
+// pieces it leaves and the statue in the park that holds the largest back: every frame the camera stands out
+// of the body, behind it and near enough to see it, and the controller stays with the body.
 TEST(CameraInTheStreet, KeepsOutOfTheDinosaurAndBehindIt) {
     for (int dino : {0, 14}) {
         SCOPED_TRACE("dinosaur " + std::to_string(dino));
@@ -185,7 +185,7 @@ TEST(CameraInTheStreet, KeepsOutOfTheDinosaurAndBehindIt) {
         ASSERT_GT(rest.half.x, 1) << "the body shows its meshes";
 
         w->subsystem<rexo::Input>().post(InputEvent::keyDown(Key::Up));
-        int inside = 0, lost = 0, frames = 0;
+        int inside = 0, lost = 0, leftBehind = 0, frames = 0;
         for (float t = 0; t < 8; t += rexo::testing::TestWorld::kFrame, ++frames) {
             w.step();
             const game::BodyBox box = game::BodyBox::Of(body);
@@ -194,9 +194,14 @@ TEST(CameraInTheStreet, KeepsOutOfTheDinosaurAndBehindIt) {
                 ++inside;
             const rexo::Vec3 toBody = body.transformPoint(box.centre) - cam.position();
             if (rexo::Vec3::dot(cam.forward(), toBody) <= 0 || toBody.length() > 30) ++lost;
+            // The controller (the camera anchor and the map arrow ride on it) stays with the body.
+            rexo::Vec3 apart = body.position() - game::DinoController::myScript->transform().position();
+            apart.y = 0;
+            if (apart.length() > 0.5f) ++leftBehind;
         }
         EXPECT_EQ(inside, 0) << "of " << frames << " frames";
         EXPECT_EQ(lost, 0) << "of " << frames << " frames";
+        EXPECT_EQ(leftBehind, 0) << "of " << frames << " frames";
     }
 }
 
