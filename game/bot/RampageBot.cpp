@@ -368,6 +368,14 @@ void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
     turnOnSpot(turn, back ? -1.0f : 0.0f);
 }
 
+bool RampageBot::noCloser(const Goal& goal, const Pose& pose, double now) {
+    // Opponents that are shot are kept at a distance; the rest are walked into.
+    if (goal.foe && goal.foe->kind != FoeKind::Soldier) return false;
+    const float distance = Flat(goal.where() - pose.at).length();
+    if (distance < closest_ - 1) closest_ = distance, closestAt_ = now;
+    return now - closestAt_ > kNoCloserTime;
+}
+
 void RampageBot::markProgress(const Pose& pose, double now) {
     progressMark_ = pose.at, progressFacing_ = pose.forward, progressTime_ = now;
 }
@@ -415,7 +423,10 @@ RampageBot::Goal RampageBot::chooseGoal(const Pose& pose, double now) {
     Thing* pickUp = nearestThing(pose, true, now);
     if (pickUp && !rivalClose(pose)) {  // a rival would bite all the way
         const float distance = Flat(pickUp->object->transform().position() - pose.at).length();
-        const bool hurt = pose.health < kHurt || (pose.health < kHurtNear && distance <= kPickUpNear);
+        // A woken shooter hurts wherever the body goes: it is killed first unless health runs out.
+        const bool shot = blindDamagePerSecond() > 0 && pose.health > kHurtBadly && distance > kPickUpNear;
+        const bool hurt =
+            !shot && (pose.health < kHurt || (pose.health < kHurtNear && distance <= kPickUpNear));
         // Worth the walk only if more is healed than the blind shooters take on the way.
         const float healed = std::min(kPickUpHeal, pose.fullHealth * (1 - pose.health));
         if (hurt && healed - distance / kRunSpeed * blindDamagePerSecond() > kPickUpWorth)
@@ -432,7 +443,8 @@ void RampageBot::trace(const Pose& pose, const Goal& goal, double now) {
     for (const Foe& f : foes_)
         if (f.alive() && f.awake()) ++awake[static_cast<int>(f.kind)];
     const rexo::Vec3 to = Flat(goal.where() - pose.at);
-    const Band band = goal.foe ? firingBand(*goal.foe, pose) : Band{0, 0};
+    const Band band =
+        goal.foe && goal.foe->kind != FoeKind::Soldier ? firingBand(*goal.foe, pose) : Band{0, 0};
     char line[320];
     std::snprintf(
         line, sizeof line,
@@ -472,7 +484,10 @@ void RampageBot::Update() {
 
     Goal goal = chooseGoal(pose, now);
     const rexo::GameObject* id = goal.object();
-    if (id != goal_) goal_ = id, goalSince_ = now, retreating_ = false, markProgress(pose, now);
+    if (id != goal_) {
+        goal_ = id, goalSince_ = now, retreating_ = false, markProgress(pose, now);
+        closest_ = Flat(goal.where() - pose.at).length(), closestAt_ = now;
+    }
     if (!id) return steer(0, 0);
     trace(pose, goal, now);
     if (goal.foe && now - goalSince_ > kFireGiveUp) goal.giveUp(now + kGiveUpTime);
@@ -480,7 +495,7 @@ void RampageBot::Update() {
         fight(*goal.foe, pose, now);
     else
         walkTo(goal.where(), pose);
-    if (stuck(pose, now)) {
+    if (stuck(pose, now) || noCloser(goal, pose, now)) {
         // A biting rival is never given up: it bites on wherever the body goes.
         if (!goal.foe || !goal.foe->biting()) goal.giveUp(now + kGiveUpTime);
         goal_ = nullptr;

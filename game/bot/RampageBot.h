@@ -25,6 +25,7 @@ namespace game {
 class RampageBot : public rexo::Behaviour {
   public:
     static constexpr float kStuckTime = 2.0f;     // seconds without progress before a goal is given up
+    static constexpr float kNoCloserTime = 6.0f;  // ... or without coming closer to what is walked into
     static constexpr float kGiveUpTime = 15.0f;   // how long a given-up goal is left alone
     static constexpr float kBackOffTime = 0.8f;   // seconds spent backing away after getting stuck
     static constexpr float kPivotAngle = 70.0f;   // beyond this the dinosaur turns on the spot before running
@@ -46,6 +47,7 @@ class RampageBot : public rexo::Behaviour {
     static constexpr float kHurt = 0.35f;        // health share below which a health pick-up is fetched
     static constexpr float kPickUpNear = 50.0f;  // a pick-up this close is fetched below kHurtNear
     static constexpr float kHurtNear = 0.6f;
+    static constexpr float kHurtBadly = 0.2f;      // ... and below this even while a woken shooter fires
     static constexpr float kStickiness = 0.75f;    // the pursued foe's score is worth this much of another's
     static constexpr float kTurnKept = 150.0f;     // a turn on the spot this far round keeps its way round
     static constexpr float kRetreatMargin = 8.0f;  // this far inside its nearest distance a foe is run from
@@ -118,6 +120,9 @@ class RampageBot : public rexo::Behaviour {
     rexo::Vec3 wayPastSleepers(rexo::Vec3 where, rexo::Vec3 direction, const Pose& pose) const;
     // Walks into a thing (a pick-up or a prop).
     void walkTo(rexo::Vec3 where, const Pose& pose);
+    // A thing or soldier walked into has come no closer for kNoCloserTime (it circles round it, or the
+    // soldier keeps beside the body).
+    bool noCloser(const Goal& goal, const Pose& pose, double now);
     void markProgress(const Pose& pose, double now);
     bool stuck(const Pose& pose, double now);
     bool inLineOfFire(const Pose& pose) const;
@@ -144,6 +149,8 @@ class RampageBot : public rexo::Behaviour {
     rexo::Vec3 progressMark_, progressFacing_;
     double progressTime_ = 0;
     double goalSince_ = 0;
+    float closest_ = 0;  // the goal's closest distance so far, and when it was reached
+    double closestAt_ = 0;
     double backOffUntil_ = 0;
     double sidestepUntil_ = 0;
     double recoilUntil_ = 0;

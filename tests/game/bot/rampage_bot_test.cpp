@@ -79,9 +79,9 @@ TEST_F(RampageBotTest, TurnsOnTheSpotTowardsATargetBesideItAndRunsAtOneAhead) {
 // Which way the bot turns first: left (+z) or right (-z), with a wanted soldier 40 units to the right.
 struct ChoiceCase {
     const char* name;
-    float health;      // of 100
-    bool robotAwake;   // a robot 30 units to the left, awake or asleep (not wanted)
-    bool pickUpRight;  // a health pick-up 45 units to the right
+    float health;       // of 100
+    bool robotAwake;    // a robot 30 units to the left, awake or asleep (not wanted)
+    float pickUpRight;  // a health pick-up this far to the right (0: none)
     bool turnsLeft;
 };
 
@@ -92,17 +92,19 @@ TEST_P(RampageBotChoiceTest, ChoosesWhatHurtsFirstThenWhatTheMissionNeeds) {
     dino->DinoHealth = c.health;
     place("Soldier", {0, 0.5f, -40});
     robot({0, 0, 30}, c.robotAwake);
-    if (c.pickUpRight) place("breath", {0, 0.5f, -45});
+    if (c.pickUpRight > 0) place("breath", {0, 0.5f, -c.pickUpRight});
     start({"Soldier"});
     EXPECT_EQ(axis("Horizontal") < 0, c.turnsLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RampageBotChoiceTest,
-    ::testing::Values(ChoiceCase{"WokenRobotBeforeWantedSoldier", 100, true, false, true},
-                      ChoiceCase{"SleepingRobotLeftAlone", 100, false, false, false},
-                      ChoiceCase{"HurtFetchesThePickUp", 30, true, true, false},
-                      ChoiceCase{"HealthyLeavesThePickUp", 100, true, true, true}),
+    ::testing::Values(ChoiceCase{"WokenRobotBeforeWantedSoldier", 100, true, 0, true},
+                      ChoiceCase{"SleepingRobotLeftAlone", 100, false, 0, false},
+                      ChoiceCase{"HurtFetchesThePickUp", 30, true, 45, false},
+                      ChoiceCase{"HealthyLeavesThePickUp", 100, true, 45, true},
+                      ChoiceCase{"HurtKillsTheWokenRobotBeforeAFarPickUp", 30, true, 90, true},
+                      ChoiceCase{"BadlyHurtFetchesAFarPickUp", 15, true, 90, false}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RampageBotTest, LeavesBarrelsAloneWhenRampaging) {
