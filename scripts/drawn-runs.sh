@@ -6,6 +6,8 @@
 # see: its allocator keeps freed memory aside.
 #   ./scripts/drawn-runs.sh [RUNS] [PARALLEL] [LEVELS]   (defaults 10 runs, 5 at once, levels 1-15)
 # Extra settings for every run in DRAWN_SET, e.g. DRAWN_SET="render.gl_debug=true render.quality=0".
+# DRAWN_PRIME=1 first plays the range once in each run's folder, drawn as well, so the counted run starts
+# from a store and navigation caches an earlier run left (a returning player's start); both runs count.
 # Logs: build-release/drawn-runs/.
 set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,18 +34,23 @@ for s in ${DRAWN_SET:-}; do settings+=(--set "$s"); done
 sqlite3 "$OUT/store/progress.db" \
   "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES ('UnLckLevels1E', 0, 15, NULL)"
 
-# One run: appends "RUN status seconds levels peakHeapMB" to runs.txt.
-run() {
-  local n="$1" dir="$OUT/run$1" start=$SECONDS
-  cp -r "$OUT/store" "$dir"
+# One pass of run RUN in its folder: appends "RUN PASS status seconds levels peakHeapMB" to runs.txt.
+play() {
+  local n="$1" pass="$2" dir="$OUT/run$1" start=$SECONDS
   timeout -s KILL "$LIMIT" "$GAME" --headless --autoplay --levels "$LEVELS" --data-dir "$dir" "${settings[@]}" \
-    >"$dir/out.log" 2>"$dir/err.log"
+    >"$dir/$pass.log" 2>"$dir/$pass-err.log"
   local status=$?
   local levels heap
-  levels=$(grep -c '^{"coins"' "$dir/out.log")
-  heap=$(grep -o '"heapMB":[0-9]*' "$dir/out.log" | cut -d: -f2 | sort -n | tail -n 1)
-  echo "$n $status $((SECONDS - start)) $levels ${heap:-0}" >>"$OUT/runs.txt"
-  [ "$status" -ne 0 ] && echo "run $n ended with status $status: $dir ($(tail -n 1 "$dir/err.log"))"
+  levels=$(grep -c '^{"coins"' "$dir/$pass.log")
+  heap=$(grep -o '"heapMB":[0-9]*' "$dir/$pass.log" | cut -d: -f2 | sort -n | tail -n 1)
+  echo "$n $pass $status $((SECONDS - start)) $levels ${heap:-0}" >>"$OUT/runs.txt"
+  [ "$status" -ne 0 ] && echo "run $n ($pass) ended with status $status: $dir ($(tail -n 1 "$dir/$pass-err.log"))"
+}
+
+run() {
+  cp -r "$OUT/store" "$OUT/run$1"
+  [ -n "${DRAWN_PRIME:-}" ] && play "$1" prime
+  play "$1" play
 }
 
 for ((n = 1; n <= RUNS; n++)); do
@@ -52,9 +59,9 @@ for ((n = 1; n <= RUNS; n++)); do
 done
 wait
 
-printf "%-4s %6s %8s %7s %8s\n" run status seconds levels "heap MB"
-sort -n "$OUT/runs.txt" | awk '{ printf "%-4s %6s %8s %7s %8s\n", $1, $2, $3, $4, $5 }'
+printf "%-4s %-6s %6s %8s %7s %8s\n" run pass status seconds levels "heap MB"
+sort -k1,1n -k2,2r "$OUT/runs.txt" | awk '{ printf "%-4s %-6s %6s %8s %7s %8s\n", $1, $2, $3, $4, $5, $6 }'
 # A run that stopped early (killed, or its levels cut short) failed even when it exited cleanly.
-failures=$(awk -v want="$EXPECTED" '$2 != 0 || $4 < want' "$OUT/runs.txt" | wc -l)
-echo "drawn runs: $RUNS runs of levels $LEVELS, $failures failed"
+failures=$(awk -v want="$EXPECTED" '$3 != 0 || $5 < want' "$OUT/runs.txt" | wc -l)
+echo "drawn runs: $(wc -l <"$OUT/runs.txt") runs of levels $LEVELS, $failures failed"
 [ "$failures" -eq 0 ]
