@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/transform.h"
+#include "engine/render/quality.h"
 
 namespace rexo {
 
@@ -41,9 +42,10 @@ CameraView CameraView::make(const Camera& camera, const Mat4& view, const Mat4& 
     v.cullingMask = camera.cullingMask();
     v.orthographic = orthographic;
     v.pixelsPerUnit = pixelsPerUnit;
+    const float nearer = Quality::layerDistanceScale();
     for (int i = 0; i < Camera::kLayers; ++i) {
         float d = camera.layerCullDistances()[i];
-        v.cullDistance[i] = d > 0 ? std::min(d, camera.farClip()) : 0.0f;
+        v.cullDistance[i] = d > 0 ? std::min(d * nearer, camera.farClip()) : 0.0f;
     }
     // Frustum planes from the rows of the clip matrix (inside: dot(n, p) + d >= 0).
     const Mat4& m = v.viewProjection;

@@ -12,9 +12,10 @@ struct Level {
     float renderScale;
     bool blobShadows;
     float smallestPixels, boxPixels, thinPartPixels;
+    float layerDistanceScale;
 };
-constexpr Level kTable[Quality::kLevels] = {{0, 0.75f, false, 2.0f, 64.0f, 2.0f},
-                                            {4, 1.0f, true, 0.75f, 16.0f, 0.5f}};
+constexpr Level kTable[Quality::kLevels] = {{0, 0.75f, false, 2.0f, 64.0f, 2.0f, 0.75f},
+                                            {4, 1.0f, true, 0.75f, 16.0f, 0.5f, 1.0f}};
 
 struct State {
     int level;
@@ -60,6 +61,9 @@ float Quality::boxPixels() {
 }
 float Quality::thinPartPixels() {
     return kTable[state().level].thinPartPixels;
+}
+float Quality::layerDistanceScale() {
+    return kTable[state().level].layerDistanceScale;
 }
 
 }  // namespace rexo

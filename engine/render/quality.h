@@ -1,7 +1,7 @@
 #pragma once
 // Graphics quality levels. Level 0: no anti-aliasing, the 3D view at a lower resolution, no blob shadows,
 // coarser detail (small things are left out sooner, and detailed meshes lose their thin parts and turn into
-// boxes nearer). Level 1: 4x
+// boxes nearer), and layers with a culling distance end at three quarters of it. Level 1: 4x
 // multisampling, blob shadows and finer detail. The start level is the setting "render.quality" (default 1);
 // the menu picks one by the device.
 namespace rexo {
@@ -26,6 +26,8 @@ class Quality {
     // A detailed mesh whose thin parts would be thinner than this on screen draws without them
     // (Mesh::Detail::Coarse).
     static float thinPartPixels();
+    // What a camera draws of a layer with a culling distance ends at this share of that distance.
+    static float layerDistanceScale();
 };
 
 }  // namespace rexo

@@ -3,6 +3,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "support/test_world.h"
 
@@ -120,6 +122,28 @@ TEST_F(CameraMath, LayerCullDistanceZeroMeansTheFarPlane) {
     EXPECT_FLOAT_EQ(cam.cullDistance(9), 500) << "never beyond the far plane";
     EXPECT_FLOAT_EQ(cam.cullDistance(0), 500);
     EXPECT_FALSE(cam.drawsLayer(32));
+}
+
+// Quality 0 draws a layer with a culling distance to three quarters of it; the camera's own figure stays.
+TEST_F(CameraMath, QualityZeroDrawsLayersWithACullingDistanceNearer) {
+    Camera& cam = make({}, {});
+    cam.setClipPlanes(0.3f, 1000);
+    std::array<float, 32> d{};
+    d[8] = 200;
+    cam.setLayerCullDistances(d);
+    const struct {
+        int level;
+        float distance;
+        bool seen;
+    } cases[] = {{1, 190, true}, {1, 210, false}, {0, 140, true}, {0, 160, false}};
+    for (const auto& c : cases) {
+        Quality::setLevel(c.level);
+        CameraView view = CameraView::of(cam);
+        EXPECT_EQ(view.sees(8, {0, 0, c.distance}, 1), c.seen) << "level " << c.level << " at " << c.distance;
+        EXPECT_TRUE(view.sees(0, {0, 0, c.distance}, 1)) << "a layer without a distance";
+        EXPECT_FLOAT_EQ(cam.cullDistance(8), 200);
+    }
+    Quality::setLevel(1);
 }
 
 TEST_F(CameraMath, MainIsTheLiveCameraTaggedMainCamera) {
