@@ -47,7 +47,8 @@ constexpr float kLineOfFire = 4.5f;
 // What the opponents that need no sight of the dinosaur take from it, per second once awake.
 constexpr float kRobotShot = 10.0f / 3, kDroneVolley = 5.0f / 0.7f, kBite = 15.0f / 0.8f, kRocket = 2.0f / 3;
 constexpr float kLauncherUrgency = 0.5f;
-constexpr float kSoldierDetour = 40;  // added to a soldier's distance when choosing
+constexpr float kRivalUrgency = 0.05f;  // of a rival biting or about to
+constexpr float kSoldierDetour = 40;    // added to a soldier's distance when choosing
 constexpr float kBlockedMargin = 3;
 // Sleeping opponents are woken one at a time: the others are passed this far outside their wake distance.
 constexpr float kWakeMargin = 10, kWakeLookAhead = 12,
@@ -130,8 +131,9 @@ Foe* RampageBot::chooseFoe(const Pose& pose, double now) {
             factor = 3.0f;  // their rifles seldom hit
         else if (awake)
             factor = std::min(factor, PlayOf(foe.kind).urgency * (needed ? 1.0f : 1.5f));
-        if (foe.kind == FoeKind::Rival && awake && distance < kBiteRange) factor = 0.1f;  // it bites hardest
-        if (foe.biting()) factor = 0.02f;  // and goes on biting from afar
+        // A rival bites hardest, and goes on biting from afar. Two at hand are fought one after the other.
+        if (foe.biting() || (foe.kind == FoeKind::Rival && awake && distance < kBiteRange))
+            factor = kRivalUrgency;
         if (awake && foe.launcher()) factor = std::min(factor, kLauncherUrgency);  // fires without looking
         // The foe pursued keeps its place against one just as near, which would have the body turn both ways.
         if (foe.object.get() == goal_) factor *= kStickiness;
