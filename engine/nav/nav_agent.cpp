@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -32,8 +34,34 @@ float flatDistance(Vec3 a, Vec3 b) {
 
 }  // namespace
 
+// Several behaviours ask for the remaining distance each frame, and a waiting agent's corridor stays as it
+// is for many frames; the straight path is measured again only when the corridor or the mesh changed.
+struct NavMeshAgent::Measured {
+    uint64_t meshVersion = 0;
+    float pos[3]{};
+    float target[3]{};
+    std::vector<dtPolyRef> path;
+    float length = -1;  // < 0: nothing measured yet
+
+    bool holds(uint64_t version, const dtPathCorridor& c) const {
+        return length >= 0 && version == meshVersion && std::memcmp(pos, c.getPos(), sizeof pos) == 0 &&
+               std::memcmp(target, c.getTarget(), sizeof target) == 0 &&
+               std::equal(path.begin(), path.end(), c.getPath(), c.getPath() + c.getPathCount());
+    }
+
+    void keep(uint64_t version, const dtPathCorridor& c, float measuredLength) {
+        meshVersion = version;
+        std::memcpy(pos, c.getPos(), sizeof pos);
+        std::memcpy(target, c.getTarget(), sizeof target);
+        path.assign(c.getPath(), c.getPath() + c.getPathCount());
+        length = measuredLength;
+    }
+};
+
 NavMeshAgent::NavMeshAgent()
-    : corridor_(std::make_unique<dtPathCorridor>()), filter_(std::make_unique<dtQueryFilter>()) {
+    : corridor_(std::make_unique<dtPathCorridor>()),
+      filter_(std::make_unique<dtQueryFilter>()),
+      measured_(std::make_unique<Measured>()) {
     corridor_->init(kMaxPath);
     filter_->setIncludeFlags(static_cast<unsigned short>(areaMask_ & kAllNavAreas));
 }
@@ -140,6 +168,7 @@ bool NavMeshAgent::plan(Vec3 target) {
 
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath() || !placed_ || !current()) return 0;
+    if (measured_->holds(meshVersion_, *corridor_)) return measured_->length;
     float corners[kMaxPath * 3];
     int count = 0;
     navigation_->mesh()->query().findStraightPath(corridor_->getPos(), corridor_->getTarget(),
@@ -149,6 +178,7 @@ float NavMeshAgent::remainingDistance() const {
     for (int i = 1; i < count; ++i)
         length += Vec3::distance(vec(&corners[(i - 1) * 3]), vec(&corners[i * 3]));
     if (count > 0) length += Vec3::distance(vec(&corners[(count - 1) * 3]), vec(corridor_->getTarget()));
+    measured_->keep(meshVersion_, *corridor_, length);
     return length;
 }
 

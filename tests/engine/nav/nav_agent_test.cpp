@@ -52,6 +52,25 @@ TEST_F(NavAgentTest, StopAndResume) {
     EXPECT_NEAR(a.transform().forward().x, 1.0f, 0.05f);  // turned towards where it goes
 }
 
+TEST_F(NavAgentTest, RemainingDistanceOfAWaitingAgentFollowsItsDestination) {
+    NavMeshAgent& a = agent({-25, 0, 0}, 5);
+    a.stop();
+    struct Case {
+        Vec3 goal;
+        float expected;
+    };
+    // Planned afresh, planned afresh, then only the path's end slides.
+    for (Case c : {Case{{25, 0, 0}, 50}, Case{{0, 0, 0}, 25}, Case{{0.5f, 0, 0}, 25.5f}}) {
+        ASSERT_TRUE(a.setDestination(c.goal));
+        EXPECT_NEAR(a.remainingDistance(), c.expected, 0.1f) << c.goal.x;
+        w.runFor(0.1f);
+        EXPECT_NEAR(a.remainingDistance(), c.expected, 0.1f) << c.goal.x;
+    }
+    a.resume();
+    w.runFor(1);
+    EXPECT_LT(a.remainingDistance(), 25.0f);
+}
+
 TEST_F(NavAgentTest, AreaMaskKeepsAgentsOnTheirAreas) {
     NavMeshAgent& walker = agent({-10, 0, 0});
     walker.setAreaMask(navAreaBit(kSidewalk));
