@@ -5,13 +5,47 @@
 #include "engine/core/game_object.h"
 
 namespace rexo {
+namespace {
+
+constexpr int kAnyState = -3;
+constexpr int kUnknownState = -2;
+constexpr int kNoState = -1;
+
+}  // namespace
 
 void Animator::setController(ControllerPtr controller) {
     controller_ = std::move(controller);
     mixer_ = ClipMixer{};
+    transitions_.clear();
     if (!controller_) return;
     for (const AnimatorState& s : controller_->states) mixer_.setState(s.name, s.clip, s.speed);
     if (!controller_->states.empty()) mixer_.play(controller_->states.front().name);
+    resolve();
+}
+
+int Animator::stateId(std::string_view name) const {
+    int i = mixer_.indexOf(name);
+    if (i >= 0) return i;
+    return name.empty() ? kNoState : kUnknownState;
+}
+
+int Animator::leaderId() const {
+    int i = mixer_.leaderIndex();
+    return i >= 0 ? i : noLeaderId_;
+}
+
+void Animator::resolve() {
+    noLeaderId_ = stateId("");
+    for (const Transition& t : controller_->transitions) {
+        Resolved r{.transition = &t,
+                   .from = t.from.empty() ? kAnyState : stateId(t.from),
+                   .to = stateId(t.to),
+                   .byTrigger = std::any_of(t.when.begin(), t.when.end(), [](const Condition& c) {
+                       return c.test == Condition::Test::Trigger;
+                   })};
+        for (const Condition& c : t.when) r.parameters.push_back(&slot(c.parameter));
+        transitions_.push_back(std::move(r));
+    }
 }
 
 const Animator::Parameter* Animator::find(std::string_view name) const {
@@ -65,10 +99,9 @@ float Animator::weight(std::string_view state) const {
     return s ? s->weight : 0.0f;
 }
 
-bool Animator::holds(const Condition& c) const {
-    const Parameter* p = find(c.parameter);
-    double n = p ? p->number : 0;
-    bool flag = p && p->flag;
+bool Animator::holds(const Condition& c, const Parameter& p) {
+    double n = p.number;
+    bool flag = p.flag;
     switch (c.test) {
         case Condition::Test::Equals:
             return n == c.value;
@@ -89,15 +122,15 @@ bool Animator::holds(const Condition& c) const {
 
 const Transition* Animator::pickTransition() const {
     const ClipMixer::State* current = mixer_.leader();
-    std::string_view name = current ? std::string_view(current->name) : std::string_view();
-    for (const Transition& t : controller_->transitions) {
-        if (!t.from.empty() && t.from != name) continue;
-        bool byTrigger = std::any_of(t.when.begin(), t.when.end(),
-                                     [](const Condition& c) { return c.test == Condition::Test::Trigger; });
-        if (t.from.empty() && t.to == name && !byTrigger) continue;
+    const int leader = leaderId();
+    for (const Resolved& r : transitions_) {
+        const Transition& t = *r.transition;
+        if (r.from != kAnyState && r.from != leader) continue;
+        if (r.from == kAnyState && r.to == leader && !r.byTrigger) continue;
         if (t.atEnd && (!current || !current->clip || current->time < current->clip->length)) continue;
-        if (std::all_of(t.when.begin(), t.when.end(), [&](const Condition& c) { return holds(c); }))
-            return &t;
+        size_t i = 0;
+        while (i < t.when.size() && holds(t.when[i], *r.parameters[i])) ++i;
+        if (i == t.when.size()) return &t;
     }
     return nullptr;
 }

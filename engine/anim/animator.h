@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator_controller.h"
@@ -51,7 +52,18 @@ class Animator final : public AnimationComponent {
     };
     const Parameter* find(std::string_view name) const;
     Parameter& slot(std::string_view name);
-    bool holds(const Condition& c) const;
+    // A transition with its state and parameter names looked up once, when the controller is set.
+    struct Resolved {
+        const Transition* transition = nullptr;
+        int from = 0, to = 0;  // state ids (see stateId)
+        bool byTrigger = false;
+        std::vector<const Parameter*> parameters{};  // one per condition
+    };
+    // Equal ids for equal names among the states' names and the leader's name ("" while none leads).
+    int stateId(std::string_view name) const;
+    int leaderId() const;
+    void resolve();
+    static bool holds(const Condition& c, const Parameter& p);
     const Transition* pickTransition() const;
     void take(const Transition& t);
 
@@ -62,7 +74,10 @@ class Animator final : public AnimationComponent {
 
     ControllerPtr controller_;
     ClipMixer mixer_;
+    // Node-based: the resolved transitions keep pointers to its parameters, which are never erased.
     std::unordered_map<std::string, Parameter, NameHash, std::equal_to<>> parameters_;
+    std::vector<Resolved> transitions_;
+    int noLeaderId_ = 0;
     float speed_ = 1.0f;
     bool rootMotion_ = false;
 };

@@ -33,6 +33,9 @@ class ClipMixer {
     State* state(std::string_view name);
     const State* state(std::string_view name) const;
     const State* leader() const { return leader_ < 0 ? nullptr : &states_[leader_]; }
+    // A state's place in the order it was added; -1 for an unknown name or while none leads.
+    int indexOf(std::string_view name) const;
+    int leaderIndex() const { return leader_; }
 
     // Switches to the state at once, from its start. False for an unknown name.
     bool play(std::string_view name);
@@ -62,7 +65,6 @@ class ClipMixer {
         Quat rotation{0, 0, 0, 0};
         float weight = 0;
     };
-    int indexOf(std::string_view name) const;
     int boneIndex(const std::string& name);
     void bind(Bone& b, Transform& root);
     void accumulate(const State& s);

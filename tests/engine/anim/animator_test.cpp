@@ -118,6 +118,28 @@ TEST_F(AnimatorTest, BoolsFloatsAndUnsetParameters) {
     EXPECT_EQ(animator.currentState(), "Dead");
 }
 
+// Parameters outlive a controller; a transition from a state the new controller lacks never fires.
+TEST_F(AnimatorTest, ANewControllerKeepsParametersAndLooksUpItsOwnStates) {
+    auto runner = std::make_shared<AnimatorController>();
+    runner->states = {{"Idle", clip(1, true)}, {"Run", clip(1, true)}};
+    runner->transitions = {{.to = "Run", .when = {equals("Mode", 1)}}};
+    animator.setController(runner);
+    animator.setInteger("Mode", 1);
+    w.step();
+    ASSERT_EQ(animator.currentState(), "Run");
+
+    auto sitter = std::make_shared<AnimatorController>();
+    sitter->states = {{"Stand", clip(1, true)}, {"Sit", clip(1, true)}};
+    sitter->transitions = {{.from = "Run", .to = "Sit", .when = {equals("Mode", 1)}},
+                           {.to = "Sit", .when = {equals("Mode", 2)}}};
+    animator.setController(sitter);
+    w.step(3);
+    EXPECT_EQ(animator.currentState(), "Stand");
+    animator.setInteger("Mode", 2);
+    w.step();
+    EXPECT_EQ(animator.currentState(), "Sit");
+}
+
 // A rival dinosaur bites from its attack clip; speed, the enabled flag and time scale govern playback.
 TEST_F(AnimatorTest, EventsFollowSpeedAndStopWhenDisabled) {
     auto rival = std::make_shared<AnimatorController>();
