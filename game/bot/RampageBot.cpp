@@ -51,7 +51,7 @@ constexpr float kRivalUrgency = 0.05f;  // of a rival biting or about to
 constexpr float kSoldierDetour = 40;    // added to a soldier's distance when choosing
 constexpr float kBlockedMargin = 3;
 // Sleeping opponents are woken one at a time: the others are passed this far outside their wake distance.
-constexpr float kWakeMargin = 10, kWakeLookAhead = 12,
+constexpr float kWakeMargin = 20, kWakeLookAhead = 12,
                 kWakeGoalNear = 30;  // this far beyond its nearest distance a blocked lane sends the body on
 constexpr float kPickUpHeal = 60, kPickUpWorth = 15;
 constexpr float kRunSpeed = 24;      // a run with the up-arrow key held
