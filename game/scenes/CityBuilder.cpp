@@ -384,7 +384,7 @@ void RegisterCityTemplates(World& world) {
         std::string name = CityTemplateName(level);
         if (templates.has(name)) continue;
         templates.add(name,
-                      [level](World& w) -> GameObject& { return BuildCity(w, TakePreparedCity(level)); });
+                      [level](World& w) -> GameObject& { return BuildCity(w, TakePreparedCity(w, level)); });
     }
 }
 

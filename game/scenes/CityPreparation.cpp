@@ -7,6 +7,8 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/subsystem.h"
+#include "engine/core/world.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/screen.h"
@@ -51,44 +53,72 @@ void makeModels(const CityLayout& c) {
             if (people.insert(static_cast<int>(k)).second) art::PersonRig(static_cast<int>(k));
 }
 
-// The one preparation that may be running: for one level, taken by that level's build; and the meshes it
-// finished that are still to be uploaded.
-struct Pending {
-    std::mutex lock;
-    int level = 0;
-    std::future<PreparedCity> city;
-    std::vector<std::shared_ptr<rexo::Mesh>> toUpload;
-};
-
-Pending& pending() {
-    static Pending p;
-    return p;
-}
-
-void queueUpload(const std::shared_ptr<rexo::Mesh>& mesh) {
-    Pending& p = pending();
-    std::lock_guard<std::mutex> guard(p.lock);
-    p.toUpload.push_back(mesh);
-}
-
 using Clock = std::chrono::steady_clock;
 
-// Uploads queued meshes until the deadline; false once none is queued.
-bool uploadQueued(Clock::time_point deadline) {
-    if (!rexo::Screen::hasGraphics()) return false;
-    Pending& p = pending();
-    while (Clock::now() < deadline) {
-        std::shared_ptr<rexo::Mesh> mesh;
+// The one preparation of a world that may be running: for one level, taken by that level's build; and the
+// meshes it finished that are still to be uploaded. The world's end waits for a preparation still running.
+class Preparations : public rexo::Subsystem {
+  public:
+    explicit Preparations(rexo::World&) {}
+    ~Preparations() override {
+        std::future<PreparedCity> running;
         {
-            std::lock_guard<std::mutex> guard(p.lock);
-            if (p.toUpload.empty()) return false;
-            mesh = std::move(p.toUpload.back());
-            p.toUpload.pop_back();
+            std::lock_guard<std::mutex> guard(lock_);
+            running = std::move(city_);
         }
-        mesh->uploadNow();
+        if (running.valid()) running.wait();
     }
-    return true;
-}
+
+    void start(int level) {
+        // A preparation of another level still running is waited for here, after the lock is released (it
+        // queues its meshes under the lock).
+        std::future<PreparedCity> previous;
+        std::lock_guard<std::mutex> guard(lock_);
+        if (city_.valid() && level_ == level) return;
+        previous = std::move(city_);
+        level_ = level;
+        toUpload_.clear();
+        city_ = std::async(std::launch::async, [this, level] {
+            art::MarkHelperThread();  // GL objects are the main thread's to free
+            return MakePreparedCity(GenerateCity(LevelTable::Get().level(level)),
+                                    [this](const std::shared_ptr<rexo::Mesh>& mesh) { queueUpload(mesh); });
+        });
+    }
+
+    // The level's preparation, moved out; invalid when none runs for that level.
+    std::future<PreparedCity> take(int level) {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (city_.valid() && level_ == level) return std::move(city_);
+        return {};
+    }
+
+    // Uploads queued meshes until the deadline; false once none is queued.
+    bool uploadQueued(Clock::time_point deadline) {
+        if (!rexo::Screen::hasGraphics()) return false;
+        while (Clock::now() < deadline) {
+            std::shared_ptr<rexo::Mesh> mesh;
+            {
+                std::lock_guard<std::mutex> guard(lock_);
+                if (toUpload_.empty()) return false;
+                mesh = std::move(toUpload_.back());
+                toUpload_.pop_back();
+            }
+            mesh->uploadNow();
+        }
+        return true;
+    }
+
+  private:
+    void queueUpload(const std::shared_ptr<rexo::Mesh>& mesh) {
+        std::lock_guard<std::mutex> guard(lock_);
+        toUpload_.push_back(mesh);
+    }
+
+    std::mutex lock_;
+    int level_ = 0;
+    std::future<PreparedCity> city_;
+    std::vector<std::shared_ptr<rexo::Mesh>> toUpload_;
+};
 
 }  // namespace
 
@@ -122,38 +152,24 @@ PreparedCity MakePreparedCity(CityLayout layout, const MadeMesh& made) {
     return p;
 }
 
-void PrepareCity(int level) {
-    Pending& p = pending();
-    // A preparation of another level still running is waited for here, after the lock is released (it
-    // queues its meshes under the lock).
-    std::future<PreparedCity> previous;
-    std::lock_guard<std::mutex> guard(p.lock);
-    if (p.city.valid() && p.level == level) return;
-    previous = std::move(p.city);
-    p.level = level;
-    p.toUpload.clear();
-    p.city = std::async(std::launch::async, [level] {
-        art::MarkHelperThread();  // GL objects are the main thread's to free
-        return MakePreparedCity(GenerateCity(LevelTable::Get().level(level)), queueUpload);
-    });
+void PrepareCity(rexo::World& world, int level) {
+    world.subsystem<Preparations>().start(level);
 }
 
-void UploadPreparedMeshes(double milliseconds) {
-    uploadQueued(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double, std::milli>(milliseconds)));
+void UploadPreparedMeshes(rexo::World& world, double milliseconds) {
+    world.subsystem<Preparations>().uploadQueued(
+        Clock::now() +
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(milliseconds)));
 }
 
-PreparedCity TakePreparedCity(int level) {
-    std::future<PreparedCity> city;
-    {
-        Pending& p = pending();
-        std::lock_guard<std::mutex> guard(p.lock);
-        if (p.city.valid() && p.level == level) city = std::move(p.city);
-    }
+PreparedCity TakePreparedCity(rexo::World& world, int level) {
+    Preparations& preparations = world.subsystem<Preparations>();
+    std::future<PreparedCity> city = preparations.take(level);
     if (!city.valid()) return MakePreparedCity(GenerateCity(LevelTable::Get().level(level)));
     constexpr auto kPoll = std::chrono::microseconds(500);
-    while (city.wait_for(uploadQueued(Clock::now() + kPoll) ? std::chrono::microseconds(0) : kPoll) !=
-           std::future_status::ready) {
+    while (city.wait_for(preparations.uploadQueued(Clock::now() + kPoll)
+                             ? std::chrono::microseconds(0)
+                             : kPoll) != std::future_status::ready) {
     }
     return city.get();
 }

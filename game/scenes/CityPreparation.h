@@ -12,7 +12,8 @@
 
 namespace rexo {
 class Mesh;
-}
+class World;
+}  // namespace rexo
 
 namespace game {
 
@@ -24,13 +25,15 @@ struct PreparedCity {
 };
 
 // Starts preparing the level's city on a worker thread; nothing when that level is being prepared already.
-void PrepareCity(int level);
+// The preparation belongs to the world: a world that ends waits for it, so that no worker outlives the art it
+// makes from.
+void PrepareCity(rexo::World& world, int level);
 // Uploads meshes the preparation has made so far, for about the given time, on the thread of the GL context
 // (each frame of the loading screen; nothing without graphics).
-void UploadPreparedMeshes(double milliseconds);
+void UploadPreparedMeshes(rexo::World& world, double milliseconds);
 // The level's prepared city, or one prepared here and now when none was started for it. Waiting for the
 // preparation, the calling thread uploads the meshes it finishes meanwhile.
-PreparedCity TakePreparedCity(int level);
+PreparedCity TakePreparedCity(rexo::World& world, int level);
 // Everything of the city made ahead of its objects; made() is told of each finished mesh (on the thread
 // that made it).
 using MadeMesh = std::function<void(const std::shared_ptr<rexo::Mesh>&)>;

@@ -16,13 +16,14 @@ constexpr double kUploadMsPerFrame = 6;
 void Loading_RS::GoThrough(std::string_view sceneName) {
     levelName = sceneName;
     // The level's city is made on worker threads meanwhile, so that its build only places it.
-    if (sceneName == kLevelSceneName) PrepareCity(ProgressRules::CurrentLevel());
-    rexo::World::current().scenes().load("Loading");
+    rexo::World& world = rexo::World::current();
+    if (sceneName == kLevelSceneName) PrepareCity(world, ProgressRules::CurrentLevel());
+    world.scenes().load("Loading");
 }
 
 void Loading_RS::Update() {
     // Meshes of a city being prepared go to the GPU while the loading screen shows.
-    UploadPreparedMeshes(kUploadMsPerFrame);
+    UploadPreparedMeshes(world(), kUploadMsPerFrame);
     if (levelName != " " && world().scenes().streamProgress(levelName) >= 1.0f)
         invoke("LoadLevel", 0.0f, [this] { LoadLevel(); });
 }

@@ -134,6 +134,16 @@ TEST_F(AppRun, WithoutAnyGlTheGameStillRuns) {
     EXPECT_FALSE(fs::exists(dir / "none.png"));
 }
 
+// A run that ends during a level's loading screen, while worker threads still prepare its city, waits for
+// them before the art they make from goes away (before, about one such exit in three corrupted the heap).
+TEST_F(AppRun, ARunEndingWhileTheCityIsPreparedExitsCleanly) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RunResult r = run("--headless --level 15 --frames 3", "SDL_VIDEODRIVER=dummy", true);
+        ASSERT_EQ(r.status, 0) << "attempt " << attempt << ": " << r.out;
+        EXPECT_NE(r.out.find("\"scene\":\"Loading\""), std::string::npos) << "ends on the loading screen";
+    }
+}
+
 TEST_F(AppRun, BadNumbersAndEmptyNamesAreRefusedWithTheOptionsMessage) {
     const std::pair<std::string, std::string> cases[] = {
         {"--seconds nan", "--seconds needs a number"},

@@ -321,10 +321,10 @@ INSTANTIATE_TEST_SUITE_P(FirstAndLast, CityCopy, ::testing::Values(1, 15));
 // started over another one still running replaces it, and built from it every house wears the mesh made
 // for it: the mesh spans the house's collider.
 TEST_F(Scenes, APreparedCityIsTakenByItsLevelAndEachHouseWearsItsOwnMesh) {
-    PrepareCity(2);
-    PrepareCity(3);
-    EXPECT_EQ(TakePreparedCity(4).layout.level, 4) << "another level makes its own";
-    PreparedCity city = TakePreparedCity(3);
+    PrepareCity(*w, 2);
+    PrepareCity(*w, 3);
+    EXPECT_EQ(TakePreparedCity(*w, 4).layout.level, 4) << "another level makes its own";
+    PreparedCity city = TakePreparedCity(*w, 3);
     ASSERT_EQ(city.layout.level, 3);
     ASSERT_EQ(city.houses.size(), city.layout.buildings.size());
     ASSERT_TRUE(!city.groundTiles.empty() && city.water);
