@@ -50,6 +50,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.id_ = nextColliderId_++;
     c.index_ = colliders_.size();
     colliders_.push_back(&c);
+    registered_.insert(&c);
     c.transform().watchMoves();
     attach(c);
 }
@@ -60,6 +61,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     colliders_[c.index_] = colliders_.back();
     colliders_[c.index_]->index_ = c.index_;
     colliders_.pop_back();
+    registered_.erase(&c);
     c.physics_ = nullptr;
 }
 
