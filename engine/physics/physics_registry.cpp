@@ -50,7 +50,6 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.id_ = nextColliderId_++;
     c.index_ = colliders_.size();
     colliders_.push_back(&c);
-    registered_.insert(&c);
     c.transform().watchMoves();
     attach(c);
 }
@@ -61,7 +60,6 @@ void PhysicsWorld::removeCollider(Collider& c) {
     colliders_[c.index_] = colliders_.back();
     colliders_[c.index_]->index_ = c.index_;
     colliders_.pop_back();
-    registered_.erase(&c);
     c.physics_ = nullptr;
 }
 

@@ -38,8 +38,8 @@ void PhysicsWorld::syncTransforms() {
     for (const Ref<Transform>& r : moved)
         if (Transform* t = r.get())
             for (const auto& component : t->gameObject().components())
-                if (registered_.contains(component.get()))
-                    syncCollider(*static_cast<Collider*>(component.get()));
+                if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_ == this)
+                    syncCollider(*c);
     for (const Ref<Transform>& r : moved)
         if (Transform* t = r.get())
             if (auto* b = t->gameObject().getComponent<Rigidbody>(); b && b->physics_ == this) syncBody(*b);

@@ -11,7 +11,6 @@
 // Pair rules: two layers meet when the collision matrix says so; solid colliders touch when at least one
 // belongs to a dynamic body; a trigger reports when at least one side has a body (kinematic or dynamic).
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/subsystem.h"
@@ -33,7 +32,6 @@ namespace rexo {
 
 class BulletWorld;
 class Collider;
-class Component;
 class Rigidbody;
 class World;
 
@@ -126,8 +124,6 @@ class PhysicsWorld : public Subsystem {
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<BulletWorld> bullet_;
     std::vector<Collider*> colliders_;
-    // The same colliders as components, to find them among a moved object's components without a cast.
-    std::unordered_set<const Component*> registered_;
     std::vector<Rigidbody*> bodies_;
     ContactTracker contacts_;
     uint64_t nextColliderId_ = 1;
