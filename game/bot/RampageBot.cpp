@@ -337,6 +337,31 @@ RampageBot::Band RampageBot::firingBand(const Foe& foe, const Pose& pose) const 
     return own;  // out of the shots' reach
 }
 
+float RampageBot::streamsOffset(const Foe& foe, float distance, const Pose& pose) const {
+    if (pose.streams.size() != 3) return 0;
+    const rexo::GameObject* obj = foe.object.get();
+    const auto* box = obj ? obj->getComponent<rexo::BoxCollider>() : nullptr;
+    if (!box) return 0;
+    const rexo::Vec3 scale = obj->transform().lossyScale();
+    const float width = std::min(box->size().x * scale.x, box->size().z * scale.z);
+    const rexo::Vec3 right{pose.forward.z, 0, -pose.forward.x};
+    // Where a stream passes sideways at the foe's distance ahead.
+    auto lateral = [&](const std::pair<rexo::Vec3, rexo::Vec3>& s) {
+        const float from = rexo::Vec3::dot(Flat(s.first - pose.at), pose.forward);
+        const float to = rexo::Vec3::dot(Flat(s.second - pose.at), pose.forward);
+        if (to - from < 1) return rexo::Vec3::dot(Flat(s.first - pose.at), right);
+        const float t = (distance - from) / (to - from);
+        return rexo::Vec3::dot(Flat(s.first + (s.second - s.first) * t - pose.at), right);
+    };
+    const float middle = lateral(pose.streams[1]);
+    float best = 0, gap = width * 0.8f;
+    for (size_t k : {size_t{0}, size_t{2}}) {
+        const float side = lateral(pose.streams[k]);
+        if (std::abs(side - middle) < gap) gap = std::abs(side - middle), best = 0.5f * (side + middle);
+    }
+    return best;
+}
+
 void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
     const rexo::Vec3 to = Flat(foe.position() - pose.at);
     const float distance = to.length();
@@ -355,7 +380,8 @@ void RampageBot::fight(Foe& foe, const Pose& pose, double now) {
     // Not just beyond the nearest distance, where it would back away again the next moment.
     if (distance > play.nearest + kBlockedMargin && blockedAt(foe, pose) >= 0)
         return walkTo(foe.position(), pose);
-    const float turn = SignedTurn(pose.forward, to);
+    const float offset = foe.kind == FoeKind::Rival ? 0 : streamsOffset(foe, distance, pose);
+    const float turn = SignedTurn(pose.forward, to) - std::atan2(offset, distance) * rexo::mathf::kRad2Deg;
     const bool tooClose = distance < play.nearest && std::abs(turn) < 90;
     // Backing away counts as progress only while the body moves; standing to fire always does. Backed
     // against something, it stands and fires, and steps aside only once the foe is on top of it.
@@ -470,12 +496,16 @@ void RampageBot::Update() {
               at + rexo::Vec3{0, kMuzzleHeight, 0},
               body->DinoHealth / std::max(1.0f, body->DinoMainHealth),
               body->DinoMainHealth,
+              {},
               {}};
     pose.aim = pose.at + pose.forward * 80.0f;
     if (body->ShootPoint.size() > 1 && body->ShootPoint[1]) {
         pose.muzzle = body->ShootPoint[1]->transform().position();
         if (const rexo::Transform* aim = body->ShootPoint[1]->TargetPos.get()) pose.aim = aim->position();
     }
+    for (const rexo::Ref<BulletGenrator>& point : body->ShootPoint)
+        if (point && point->TargetPos)
+            pose.streams.emplace_back(point->transform().position(), point->TargetPos->position());
     fire(inLineOfFire(pose));
     if (now < backOffUntil_) return steer(-1, 1);
     if (now < recoilUntil_) return steer(-1, 0);

@@ -85,6 +85,8 @@ class RampageBot : public rexo::Behaviour {
         float health = 1;   // share of full health
         float fullHealth = 100;
         rexo::Vec3 aim;  // where the middle cannon's shots are steered to, ahead and low
+        // Every cannon's muzzle and aim point, for where each stream passes.
+        std::vector<std::pair<rexo::Vec3, rexo::Vec3>> streams;
     };
     // The distances from the body at which its shots hit an opponent.
     struct Band {
@@ -111,6 +113,9 @@ class RampageBot : public rexo::Behaviour {
     // Where the shots, coming down from the muzzle towards the aim point, pass through the foe's box;
     // the kind's own distances where its box is not known or lies above the shots.
     Band firingBand(const Foe& foe, const Pose& pose) const;
+    // How far right of the body's line the foe should stand at `distance` to sit between the middle stream
+    // and the side stream nearest to it (0 when no side stream passes close enough to both).
+    float streamsOffset(const Foe& foe, float distance, const Pose& pose) const;
     // Engages an opponent: tramples a soldier, keeps the others at their firing distance.
     void fight(Foe& foe, const Pose& pose, double now);
     // A step along direction would take the body into the wake distance of a sleeping opponent, other than
