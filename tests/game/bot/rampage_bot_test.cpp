@@ -9,6 +9,7 @@
 #include "game/level/DinoController.h"
 #include "game/level/Dino_Obj.h"
 #include "game/level/smash_fixture.h"
+#include "game/opponents/BulletGenrator.h"
 #include "game/opponents/Robot_AI.h"
 #include "game/opponents/SoldierController.h"
 #include "game/opponents/TanksAi.h"
@@ -158,6 +159,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, RampageBotTankTest,
                          [](const ::testing::TestParamInfo<TankDistanceCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Three streams from 5 units high to the ground 80 ahead; the left one (+z) passes 2.25 from the middle one
+// at 40 units, the right one 2.5 (too far apart for a 3-unit robot to take both).
+TEST_F(RampageBotTest, AimsSoThatARobotStandsBetweenTwoStreams) {
+    for (float side : {1.5f, 0.0f, -2.0f}) {
+        rexo::GameObject& aim = w.make("AimPoint");
+        aim.transform().setPosition({80, 0.8f, side == 0 ? 0 : std::copysign(3.0f, side)});
+        rexo::GameObject& muzzle = w.make("ShootPoint");
+        muzzle.transform().setPosition({0, 5, side});
+        auto& stream = muzzle.addComponent<game::BulletGenrator>();
+        stream.TargetPos = &aim.transform();
+        dino->ShootPoint.emplace_back(&stream);
+    }
+    game::Robot_AI& r = robot({40, 0, 0}, true);
+    auto& box = r.gameObject().addComponent<rexo::BoxCollider>();
+    box.setSize({3, 6, 3});
+    box.setCenter({0, 3, 0});
+    start();
+    EXPECT_GT(axis("Horizontal"), 0.1f);  // turns right, bringing the left stream onto the robot
+    EXPECT_TRUE(firing());
+
+    r.transform().setPosition({40, 0, 1.125f});  // midway between the left and middle streams
+    w.step(2);
+    EXPECT_EQ(axis("Horizontal"), 0.0f);
+    EXPECT_EQ(axis("Vertical"), 0.0f);
+}
 
 TEST_F(RampageBotTest, KeepsItsTargetAgainstOneThatBecomesJustAsNear) {
     place("StreetLight", {0, 0.5f, 20});   // left
