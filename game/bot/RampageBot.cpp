@@ -344,20 +344,27 @@ float RampageBot::streamsOffset(const Foe& foe, float distance, const Pose& pose
     if (!box) return 0;
     const rexo::Vec3 scale = obj->transform().lossyScale();
     const float width = std::min(box->size().x * scale.x, box->size().z * scale.z);
+    const float height = box->size().y * scale.y;
+    const float bottom = obj->transform().position().y + (box->center().y - box->size().y / 2) * scale.y;
     const rexo::Vec3 right{pose.forward.z, 0, -pose.forward.x};
-    // Where a stream passes sideways at the foe's distance ahead.
+    // Where a stream passes sideways at the foe's distance ahead; NaN where it passes over or under the box.
     auto lateral = [&](const std::pair<rexo::Vec3, rexo::Vec3>& s) {
         const float from = rexo::Vec3::dot(Flat(s.first - pose.at), pose.forward);
         const float to = rexo::Vec3::dot(Flat(s.second - pose.at), pose.forward);
-        if (to - from < 1) return rexo::Vec3::dot(Flat(s.first - pose.at), right);
-        const float t = (distance - from) / (to - from);
-        return rexo::Vec3::dot(Flat(s.first + (s.second - s.first) * t - pose.at), right);
+        if (to - from < 1) return std::nanf("");
+        const rexo::Vec3 at = s.first + (s.second - s.first) * ((distance - from) / (to - from));
+        if (at.y < bottom + 0.1f * height || at.y > bottom + 0.9f * height) return std::nanf("");
+        return rexo::Vec3::dot(Flat(at - pose.at), right);
     };
+    // Of the two pairs that fit, the one nearer where the foe stands now, so that the aim does not swap
+    // sides.
     const float middle = lateral(pose.streams[1]);
-    float best = 0, gap = width * 0.8f;
+    const float standing = rexo::Vec3::dot(Flat(foe.position() - pose.at), right);
+    float best = 0, off = INFINITY;
     for (size_t k : {size_t{0}, size_t{2}}) {
-        const float side = lateral(pose.streams[k]);
-        if (std::abs(side - middle) < gap) gap = std::abs(side - middle), best = 0.5f * (side + middle);
+        const float side = lateral(pose.streams[k]), pair = 0.5f * (side + middle);
+        if (std::abs(side - middle) < width * 0.8f && std::abs(pair - standing) < off)
+            off = std::abs(pair - standing), best = pair;
     }
     return best;
 }
