@@ -19,10 +19,8 @@ LEVELS="${3:-1-15}"
 LIMIT=$((4 * 3600))  # seconds a run may take before it counts as a hang
 EXPECTED=$((${LEVELS#*-} - ${LEVELS%-*} + 1))  # result lines a whole run prints
 
-"$ROOT/scripts/install-deps.sh" sqlite3
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DREXO_TESTS=OFF -DREXO_BENCH=OFF >/dev/null
-cmake --build "$BUILD" --target rexopolis -j"$(nproc)" >/dev/null || exit 1
-GAME="$BUILD/app/rexopolis"
+source "$ROOT/scripts/lib/game-runs.sh"
+build_release_game || exit 1
 rm -rf "$OUT"
 mkdir -p "$OUT"
 export SDL_AUDIODRIVER=dummy
@@ -30,9 +28,7 @@ settings=(--set headless.draw=true --set window.width=160 --set window.height=90
 for s in ${DRAWN_SET:-}; do settings+=(--set "$s"); done
 
 # A store with all 15 levels unlocked, copied for every run.
-"$GAME" --headless --frames 1 --data-dir "$OUT/store" >/dev/null 2>&1
-sqlite3 "$OUT/store/progress.db" \
-  "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES ('UnLckLevels1E', 0, 15, NULL)"
+make_unlocked_store "$OUT/store"
 
 # One pass of run RUN in its folder: appends "RUN PASS status seconds levels peakHeapMB" to runs.txt.
 play() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Kill test: SIGKILLs the release game at random moments while its bot plays through levels and menus, then
 # checks that the progress store passes SQLite's integrity check, was not set aside, and that no progress went
-# backwards (highest unlocked level, coins). A worker's first fifth of runs start from a fresh store and go
+# backwards (highest unlocked level, coins with the price of the dinosaurs bought). A worker's first fifth of runs start from a fresh store and go
 # on from the highest level unlocked (start-up, first-run set-up, the first levels); then every level is
 # unlocked and each run starts at a random level, so the kills land in menus, loading and play of all 15.
 #   ./scripts/kill-test.sh [KILLS] [WORKERS] [LATEST]   (defaults 1000 kills, 8 workers side by side, kills
@@ -14,16 +14,25 @@ KILLS="${1:-1000}"
 WORKERS="${2:-8}"
 LATEST="${3:-8}"
 
-"$ROOT/scripts/install-deps.sh" sqlite3
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DREXO_TESTS=OFF -DREXO_BENCH=OFF >/dev/null
-cmake --build "$BUILD" --target rexopolis -j"$(nproc)" >/dev/null || exit 1
-GAME="$BUILD/app/rexopolis"
+source "$ROOT/scripts/lib/game-runs.sh"
+build_release_game || exit 1
 rm -rf "$OUT"
 mkdir -p "$OUT"
 
 # The integer value of a key, 0 when absent.
 value() {
   sqlite3 -cmd ".timeout 2000" "$1" "SELECT coalesce((SELECT int_value FROM prefs WHERE key = '$2' AND kind = 0), 0)" \
+    2>/dev/null || echo 0
+}
+
+# Coins plus what the dinosaurs bought with them cost: buying one moves coins into a dinosaur, which is no
+# loss of progress; a purchase whose coins went but whose dinosaur did not arrive is.
+PRICES=$(grep -o '"price": *[0-9]*' "$ROOT/data/dinos.json" | grep -o '[0-9]*$' |
+  awk '{printf "%s(%d, %s)", sep, NR - 1, $1; sep = ", "}')
+wealth() {
+  sqlite3 -cmd ".timeout 2000" "$1" "WITH price(i, p) AS (VALUES $PRICES)
+    SELECT coalesce((SELECT int_value FROM prefs WHERE key = 'coins' AND kind = 0), 0) +
+      coalesce((SELECT sum(p) FROM price JOIN prefs ON key = 'dino' || i WHERE text_value = 'true'), 0)" \
     2>/dev/null || echo 0
 }
 
@@ -36,11 +45,11 @@ worker() {
     local unlocked=0 coins=0
     if [ -f "$db" ]; then
       unlocked=$(value "$db" UnLckLevels1E)
-      coins=$(value "$db" coins)
+      coins=$(wealth "$db")
     fi
     local level=$unlocked
-    if [ "$k" -ge $((count / 5)) ]; then
-      [ "$unlocked" -lt 15 ] && sqlite3 "$db" "INSERT OR REPLACE INTO prefs VALUES ('UnLckLevels1E', 0, 15, NULL)"
+    if [ "$k" -ge $(((count + 4) / 5)) ]; then  # at least one run from a fresh store
+      [ "$unlocked" -lt 15 ] && unlock_all_levels "$db"
       unlocked=15
       level=$((RANDOM % 15 + 1))
     fi
@@ -65,7 +74,7 @@ worker() {
     ls "$dir" | grep -q '\.damaged-' && verdict="set-aside"
     local after_level after_coins
     after_level=$(value "$db" UnLckLevels1E)
-    after_coins=$(value "$db" coins)
+    after_coins=$(wealth "$db")
     [ "$after_level" -lt "$unlocked" ] && verdict="level:$unlocked->$after_level"
     [ "$after_coins" -lt "$coins" ] && verdict="coins:$coins->$after_coins"
     # A run that ended by itself before the kill must have ended well.

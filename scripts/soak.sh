@@ -17,6 +17,7 @@ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREXO_SANITIZE=O
   -DREXO_BENCH=OFF >/dev/null
 cmake --build "$BUILD" --target rexopolis -j"$(nproc)" >/dev/null || exit 1
 GAME="$BUILD/app/rexopolis"
+source "$ROOT/scripts/lib/game-runs.sh"
 
 rm -rf "$OUT"
 mkdir -p "$OUT/store"
@@ -33,9 +34,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$OUT/ubsan"
 small=(--set window.width=480 --set window.height=270 --set window.vsync=false)
 
 # A store with all 15 levels unlocked.
-"$GAME" --headless --frames 1 --data-dir "$OUT/store" >/dev/null 2>&1
-sqlite3 "$OUT/store/progress.db" \
-  "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES ('UnLckLevels1E', 0, 15, NULL)"
+make_unlocked_store "$OUT/store"
 
 # One run: play levels A-B; appends "A-B status seconds peakKB" to runs.txt.
 play() {
