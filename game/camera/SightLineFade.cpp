@@ -99,8 +99,9 @@ void SightLineFade::FadePieces(Vec3 eye, Vec3 seen, float step) {
     }
     for (Piece& p : pieces_) {
         if (!p.object) continue;
+        const float before = p.fadedOut;
         p.fadedOut = rexo::mathf::clamp01(p.fadedOut + (p.inTheWay ? step : -step));
-        Show(*p.object, 1 - FadeDepth * p.fadedOut * p.fadedOut * (3 - 2 * p.fadedOut));
+        if (p.fadedOut != before) Show(*p.object, FadedShown(p.fadedOut, FadeDepth));
     }
     std::erase_if(pieces_, [](const Piece& p) { return !p.object || (!p.inTheWay && p.fadedOut == 0); });
 }

@@ -27,8 +27,7 @@ bool TreeCrown::Bounds(rexo::Vec3& centre, rexo::Vec3& half) const {
 
 void TreeCrown::FadeStep(float step, float depth) {
     fadedOut_ = rexo::mathf::clamp01(fadedOut_ + (inTheWay_ ? step : -step));
-    const float eased = fadedOut_ * fadedOut_ * (3 - 2 * fadedOut_);
-    if (renderer_) renderer_->setFade(1 - depth * eased);
+    if (renderer_) renderer_->setFade(FadedShown(fadedOut_, depth));
 }
 
 float TreeCrown::Shown() const {

@@ -14,6 +14,11 @@ class World;
 
 namespace game {
 
+// What a see-through piece shows once it has faded out by `fadedOut` (0 to 1, eased in and out) to `depth`.
+inline float FadedShown(float fadedOut, float depth) {
+    return 1 - depth * fadedOut * fadedOut * (3 - 2 * fadedOut);
+}
+
 class TreeCrown : public rexo::Component, public rexo::LiveListEntry {
   public:
     // Whether it stands between the camera and the dinosaur now.
