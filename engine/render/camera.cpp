@@ -74,17 +74,25 @@ Mat4 Camera::projectionMatrix() const {
                          : Mat4::perspective(fieldOfView_, aspect(), near_, far_);
 }
 
-Vec3 Camera::worldToViewportPoint(Vec3 world) const {
-    Vec3 v = worldToCameraMatrix().transformPoint(world);
+Camera::ViewportMapping Camera::viewportMapping() const {
+    return {worldToCameraMatrix(), projectionMatrix(), orthographic_};
+}
+
+Vec3 Camera::ViewportMapping::operator()(Vec3 world) const {
+    Vec3 v = worldToCamera.transformPoint(world);
     Vec3 ndc;
-    if (orthographic_) {
-        ndc = projectionMatrix().transformPoint(v);
+    if (orthographic) {
+        ndc = projection.transformPoint(v);
     } else {
         float w = 1;
-        ndc = projectionMatrix().project(v, &w);
+        ndc = projection.project(v, &w);
         if (std::fabs(w) < 1e-12f) ndc = {0, 0, 0};
     }
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, v.z};
+}
+
+Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+    return viewportMapping()(world);
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {

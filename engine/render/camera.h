@@ -87,6 +87,13 @@ class Camera : public Component, public LiveListEntry {
     Mat4 projectionMatrix() const;
 
     Vec3 worldToViewportPoint(Vec3 world) const;
+    // worldToViewportPoint for many points at the camera's pose of now: its matrices are made once.
+    struct ViewportMapping {
+        Mat4 worldToCamera, projection;
+        bool orthographic = false;
+        Vec3 operator()(Vec3 world) const;
+    };
+    ViewportMapping viewportMapping() const;
     Vec3 worldToScreenPoint(Vec3 world) const;
     Vec3 viewportToWorldPoint(Vec3 viewport) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;

@@ -228,11 +228,12 @@ float CameraSmoothFollowWithRotation::PulledDistance(Vec3 focus, Vec3 wanted, fl
     const Vec3 out = wanted - focus;
     const float full = out.length();
     // Houses, trees and vehicles pull the camera in as far as they must; knocked pieces (they tumble about
-    // the dinosaur's feet) only as far as its body lets it come.
-    const float body = std::min(BodyClearance(focus, out, full), full);
-    const float clear =
-        std::min(ClearDistance(focus, out, full, SolidMask()),
-                 std::max(ClearDistance(focus, out, full, rexo::layerBit(kLayerKnocked)), body));
+    // the dinosaur's feet) only as far as its body lets it come (the body is measured only when one is in
+    // the way: it never reaches beyond `full`).
+    const float solid = ClearDistance(focus, out, full, SolidMask());
+    float knocked = ClearDistance(focus, out, full, rexo::layerBit(kLayerKnocked));
+    if (knocked < full) knocked = std::max(knocked, std::min(BodyClearance(focus, out, full), full));
+    const float clear = std::min(solid, knocked);
     // In quickly (at once where the camera would stand inside something), back out gently; never further
     // than the follow's own pose.
     if (pulled_ < 0) {

@@ -1,5 +1,6 @@
 #include "game/camera/TreeCrown.h"
 
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "engine/render/mesh_renderer.h"
@@ -8,6 +9,7 @@ namespace game {
 
 void TreeCrown::Awake() {
     renderer_ = getComponent<rexo::MeshRenderer>();
+    at_ = &transform();
 }
 
 void TreeCrown::OnEnable() {
@@ -23,6 +25,16 @@ bool TreeCrown::Bounds(rexo::Vec3& centre, rexo::Vec3& half) const {
     centre = renderer_->boundsCenter();
     half = renderer_->boundsExtents();
     return true;
+}
+
+bool TreeCrown::KeptBounds(rexo::Vec3& centre, rexo::Vec3& half) {
+    if (const uint64_t stamp = at_->changeStamp(); stamp != keptStamp_) {
+        kept_ = Bounds(keptCentre_, keptHalf_);
+        keptStamp_ = stamp;
+    }
+    centre = keptCentre_;
+    half = keptHalf_;
+    return kept_;
 }
 
 void TreeCrown::FadeStep(float step, float depth) {

@@ -1,6 +1,8 @@
 #pragma once
 // A tree's leaves, which the level camera may see through (SightLineFade): the crown keeps how far it has
 // faded out and hands the fade to its renderer. TreeCrowns keeps the live crowns of a world.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/subsystem.h"
@@ -9,6 +11,7 @@
 
 namespace rexo {
 class MeshRenderer;
+class Transform;
 class World;
 }  // namespace rexo
 
@@ -34,6 +37,10 @@ class TreeCrown : public rexo::Component, public rexo::LiveListEntry {
     void Restore();
     // Its renderer's box in the world (centre, half extents); false without one.
     bool Bounds(rexo::Vec3& centre, rexo::Vec3& half) const;
+    // Bounds as they were when the crown last moved: cheap, it looks at the renderer only after a move.
+    // The leaves' mesh is set once, when the tree is built; a renderer lost since the last move still
+    // reads as there, so confirm with Bounds before acting on the answer.
+    bool KeptBounds(rexo::Vec3& centre, rexo::Vec3& half);
 
   protected:
     void Awake() override;
@@ -42,6 +49,10 @@ class TreeCrown : public rexo::Component, public rexo::LiveListEntry {
 
   private:
     rexo::Ref<rexo::MeshRenderer> renderer_;
+    const rexo::Transform* at_ = nullptr;  // its own transform, which lives as long as the crown
+    uint64_t keptStamp_ = 0;               // at_'s change stamp when the kept bounds were taken
+    bool kept_ = false;
+    rexo::Vec3 keptCentre_, keptHalf_;
     bool inTheWay_ = false;
     float fadedOut_ = 0;
 };

@@ -65,9 +65,10 @@ void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
     size_t used = 0;
     if (cam && rect && cam->isActiveAndEnabled()) {
         const rexo::Vec2 area = rect->size();
+        const rexo::Camera::ViewportMapping toViewport = cam->viewportMapping();
         for (const MapIcon* icon : icons) {
             const rexo::Transform& t = icon->transform();
-            const rexo::Vec3 at = cam->worldToViewportPoint(t.position());
+            const rexo::Vec3 at = toViewport(t.position());
             if (!OnView(at) || !icon->sprite || !Shows(*icon)) continue;
             rexo::Image& image = ImageAt(used++);
             image.gameObject().setActive(true);
@@ -79,7 +80,7 @@ void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
             r->setAnchoredPosition({(at.x - 0.5f) * area.x, (at.y - 0.5f) * area.y});
             float roll = 0;
             if (icon->turns) {
-                const rexo::Vec3 ahead = cam->worldToViewportPoint(t.position() + t.forward());
+                const rexo::Vec3 ahead = toViewport(t.position() + t.forward());
                 const float dx = (ahead.x - at.x) * area.x, dy = (ahead.y - at.y) * area.y;
                 // The picture points up; a positive roll turns it counter-clockwise.
                 if (dx != 0 || dy != 0) roll = std::atan2(-dx, dy) * 57.29578f;
