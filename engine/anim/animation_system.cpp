@@ -2,12 +2,29 @@
 
 #include "engine/anim/pose_view.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 
 namespace rexo {
 
 void AnimationComponent::OnEnable() {
     if (!listed_) world().subsystem<AnimationSystem>().add(*this);
+}
+
+void AnimationComponent::pose() {
+    if (stale_) writePose();
+}
+
+void AnimationComponent::animate(float dt, bool due) {
+    std::vector<std::string> events;
+    advance(dt, events);
+    stale_ = true;
+    // The first pass binds the bones and takes their rest pose, as the model stands when it starts.
+    if (due || !events.empty() || !mixer_.bound()) writePose();
+    sendEvents(events);
+}
+
+void AnimationComponent::writePose() {
+    mixer_.apply(transform());
+    stale_ = unseen_ = false;
 }
 
 void AnimationComponent::sendEvents(const std::vector<std::string>& events) {
@@ -25,17 +42,41 @@ void AnimationSystem::add(AnimationComponent& c) {
 
 void AnimationSystem::afterUpdate(World& world) {
     float dt = world.clock().deltaTime();
-    const PoseView view = PoseView::of(Camera::main());
+    const PoseView view = PoseView::of(world);
     ++frame_;
+    unseen_.clear();
     // Handlers of events may enable, disable or destroy components; those enlisted meanwhile join this pass.
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (AnimationComponent* c = components_[i].get(); c && c->isActiveAndEnabled())
-            c->animate(dt, view.wants(c->transform().position(), frame_, static_cast<uint32_t>(i)));
+    for (size_t i = 0; i < components_.size(); ++i) {
+        AnimationComponent* c = components_[i].get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        int every = view.interval(c->gameObject().layer(), c->transform().position());
+        // A model seen again is posed at once, whatever its turn.
+        c->animate(dt, every > 0 && (c->unseen_ || PoseView::due(every, frame_, static_cast<uint32_t>(i))));
+        if (every == 0 && c->stale_) {
+            c->unseen_ = true;
+            unseen_.emplace_back(*c);
+        }
+    }
+    // A component stops with the pose it has reached, so that it shows that pose when seen later.
     std::erase_if(components_, [](const Ref<AnimationComponent>& r) {
         AnimationComponent* c = r.get();
-        if (c && !c->isActiveAndEnabled()) c->listed_ = false;
+        if (c && !c->isActiveAndEnabled()) {
+            c->pose();
+            c->listed_ = false;
+        }
         return !c || !c->listed_;
     });
+}
+
+// The cameras have moved in LateUpdate: models they now draw are posed before the frame is.
+void AnimationSystem::afterLateUpdate(World& world) {
+    if (unseen_.empty()) return;
+    const PoseView view = PoseView::of(world);
+    for (const Ref<AnimationComponent>& r : unseen_)
+        if (AnimationComponent* c = r.get();
+            c && c->unseen_ && view.interval(c->gameObject().layer(), c->transform().position()) > 0)
+            c->writePose();
+    unseen_.clear();
 }
 
 }  // namespace rexo

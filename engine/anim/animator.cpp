@@ -17,6 +17,7 @@ void Animator::setController(ControllerPtr controller) {
     controller_ = std::move(controller);
     mixer_ = ClipMixer{};
     transitions_.clear();
+    settled_ = timed_ = false;
     if (!controller_) return;
     for (const AnimatorState& s : controller_->states) mixer_.setState(s.name, s.clip, s.speed);
     if (!controller_->states.empty()) mixer_.play(controller_->states.front().name);
@@ -43,6 +44,7 @@ void Animator::resolve() {
                    .byTrigger = std::any_of(t.when.begin(), t.when.end(), [](const Condition& c) {
                        return c.test == Condition::Test::Trigger;
                    })};
+        timed_ |= t.atEnd;
         for (const Condition& c : t.when) r.parameters.push_back(&slot(c.parameter));
         transitions_.push_back(std::move(r));
     }
@@ -58,20 +60,42 @@ Animator::Parameter& Animator::slot(std::string_view name) {
     return it != parameters_.end() ? it->second : parameters_[std::string(name)];
 }
 
+void Animator::setNumber(std::string_view name, double v) {
+    Parameter& p = slot(name);
+    if (!(p.number == v)) settled_ = false;
+    p.number = v;
+}
+
+void Animator::setFlag(std::string_view name, bool v) {
+    Parameter& p = slot(name);
+    if (p.flag != v) settled_ = false;
+    p.flag = v;
+}
+
 void Animator::setFloat(std::string_view name, float v) {
-    slot(name).number = v;
+    setNumber(name, v);
 }
 void Animator::setInteger(std::string_view name, int v) {
-    slot(name).number = v;
+    setNumber(name, v);
 }
 void Animator::setBool(std::string_view name, bool v) {
-    slot(name).flag = v;
+    setFlag(name, v);
 }
 void Animator::setTrigger(std::string_view name) {
-    slot(name).flag = true;
+    setFlag(name, true);
 }
 void Animator::resetTrigger(std::string_view name) {
-    slot(name).flag = false;
+    setFlag(name, false);
+}
+
+void Animator::play(std::string_view state) {
+    mixer_.play(state);
+    settled_ = false;
+}
+
+void Animator::crossFade(std::string_view state, float seconds) {
+    mixer_.crossFade(state, seconds);
+    settled_ = false;
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -139,20 +163,22 @@ void Animator::take(const Transition& t) {
     for (const Condition& c : t.when)
         if (c.test == Condition::Test::Trigger) resetTrigger(c.parameter);
     if (t.to == currentState())
-        mixer_.play(t.to);
+        play(t.to);
     else
-        mixer_.crossFade(t.to, t.fade);
+        crossFade(t.to, t.fade);
 }
 
-void Animator::animate(float dt, bool writePose) {
+void Animator::advance(float dt, std::vector<std::string>& events) {
     if (!controller_) return;
-    if (const Transition* t = pickTransition()) take(*t);
-    std::vector<std::string> events;
+    if (!settled_) {
+        if (const Transition* t = pickTransition())
+            take(*t);
+        else
+            settled_ = !timed_;
+    }
     Vec3 root{};
     mixer_.advance(dt * speed_, events, rootMotion_ ? &root : nullptr);
-    if (writePose) mixer_.apply(transform());
     if (root != Vec3{}) transform().translate(root, Space::Self);
-    sendEvents(events);
 }
 
 }  // namespace rexo

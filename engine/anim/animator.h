@@ -38,12 +38,12 @@ class Animator final : public AnimationComponent {
     std::string_view currentState() const;
     bool isInState(std::string_view state) const { return currentState() == state; }
     // Jumps or fades to a state directly, outside the transitions.
-    void play(std::string_view state) { mixer_.play(state); }
-    void crossFade(std::string_view state, float seconds) { mixer_.crossFade(state, seconds); }
+    void play(std::string_view state);
+    void crossFade(std::string_view state, float seconds);
     float weight(std::string_view state) const;
 
   protected:
-    void animate(float dt, bool writePose) override;
+    void advance(float dt, std::vector<std::string>& events) override;
 
   private:
     struct Parameter {
@@ -52,6 +52,8 @@ class Animator final : public AnimationComponent {
     };
     const Parameter* find(std::string_view name) const;
     Parameter& slot(std::string_view name);
+    void setNumber(std::string_view name, double v);
+    void setFlag(std::string_view name, bool v);
     // A transition with its state and parameter names looked up once, when the controller is set.
     struct Resolved {
         const Transition* transition = nullptr;
@@ -73,11 +75,14 @@ class Animator final : public AnimationComponent {
     };
 
     ControllerPtr controller_;
-    ClipMixer mixer_;
     // Node-based: the resolved transitions keep pointers to its parameters, which are never erased.
     std::unordered_map<std::string, Parameter, NameHash, std::equal_to<>> parameters_;
     std::vector<Resolved> transitions_;
     int noLeaderId_ = 0;
+    // No transition held at the last look, and no parameter or leading state has changed since: none holds
+    // now either. Transitions at a state's end depend on time, so a controller with one never settles.
+    bool settled_ = false;
+    bool timed_ = false;
     float speed_ = 1.0f;
     bool rootMotion_ = false;
 };

@@ -96,7 +96,10 @@ const ClipMixer::State* ClipMixer::state(std::string_view name) const {
 
 int ClipMixer::boneIndex(const std::string& name) {
     auto [it, added] = boneByName_.try_emplace(name, static_cast<int>(bones_.size()));
-    if (added) bones_.push_back({.name = name});
+    if (added) {
+        bones_.push_back({.name = name});
+        unbound_ = true;
+    }
     return it->second;
 }
 
@@ -212,6 +215,7 @@ void ClipMixer::apply(Transform& root) {
             t->setLocalRotation(b.restRotation * offset);
         }
     }
+    unbound_ = false;
 }
 
 }  // namespace rexo

@@ -51,6 +51,8 @@ class ClipMixer {
     void advance(float dt, std::vector<std::string>& events, Vec3* rootMotion);
     // Writes the blended pose to the bones under root.
     void apply(Transform& root);
+    // Whether every bone has been looked up under the root (and its rest pose taken) by an apply.
+    bool bound() const { return !unbound_; }
 
   private:
     struct Bone {
@@ -76,6 +78,7 @@ class ClipMixer {
     int leader_ = -1;
     float fadeLength_ = 0, fadeElapsed_ = 0;
     bool fading_ = false;
+    bool unbound_ = false;
 };
 
 }  // namespace rexo

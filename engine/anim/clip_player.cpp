@@ -50,11 +50,8 @@ void ClipPlayer::OnEnable() {
     if (!mixer_.leader() && !defaultState_.empty()) mixer_.play(defaultState_);
 }
 
-void ClipPlayer::animate(float dt, bool writePose) {
-    std::vector<std::string> events;
+void ClipPlayer::advance(float dt, std::vector<std::string>& events) {
     mixer_.advance(dt, events, nullptr);
-    if (writePose) mixer_.apply(transform());
-    sendEvents(events);
 }
 
 }  // namespace rexo

@@ -37,10 +37,9 @@ class ClipPlayer final : public AnimationComponent {
 
   protected:
     void OnEnable() override;
-    void animate(float dt, bool writePose) override;
+    void advance(float dt, std::vector<std::string>& events) override;
 
   private:
-    ClipMixer mixer_;
     std::string defaultState_;
 };
 

@@ -1,40 +1,52 @@
 #include "engine/anim/pose_view.h"
 
-#include <cmath>
+#include <algorithm>
 
-#include "engine/core/transform.h"
-#include "engine/math/mathf.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace rexo {
+namespace {
 
-PoseView PoseView::of(const Camera* camera) {
+// Frames between writes for one camera's view; 0 when it does not draw the model.
+int intervalIn(const CameraView& v, int layer, Vec3 p) {
+    constexpr float r = PoseView::kModelRadius;
+    if (!v.drawsLayer(layer)) return 0;
+    float d = (p - v.position).length();
+    // The renderer measures to each part's bounds, which lie within the model's reach of its origin.
+    float limit = v.cullDistance[layer];
+    if (limit > 0 && d > limit + r) return 0;
+    if (!v.seesSphere(p, r)) return 0;
+    if (v.orthographic) return PoseView::kMapInterval;
+    return d <= PoseView::kNear ? 1 : d <= PoseView::kMiddle ? 2 : 4;
+}
+
+}  // namespace
+
+PoseView PoseView::of(World& world) {
+    Renderer* r = world.findSubsystem<Renderer>();
+    return r ? of(r->cameras().items()) : PoseView{};
+}
+
+PoseView PoseView::of(const std::vector<Camera*>& cameras) {
     PoseView v;
-    if (!camera || camera->orthographic()) return v;
-    Camera::PixelRect px = camera->pixelRect();
-    float aspect = px.height > 0 ? static_cast<float>(px.width) / px.height : 1.0f;
-    float tanHalf = std::tan(camera->fieldOfView() * 0.5f * mathf::kDeg2Rad);
-    float halfDiagonal = std::atan(tanHalf * std::sqrt(1 + aspect * aspect));
-    v.everything_ = false;
-    v.eye_ = camera->transform().position();
-    v.forward_ = camera->transform().forward();
-    v.cosReach_ = std::cos(halfDiagonal);
-    v.sinReach_ = std::sin(halfDiagonal);
+    for (const Camera* c : cameras)
+        if (c->cullingMask() != 0) v.views_.push_back(CameraView::of(*c));
+    v.everything_ = cameras.empty();
     return v;
 }
 
-bool PoseView::wants(Vec3 p, uint32_t frame, uint32_t turn) const {
-    if (everything_) return true;
-    Vec3 to = p - eye_;
-    float d = to.length();
-    if (d <= kModelRadius) return true;
-    // In view when the angle off the axis is within the half diagonal plus the angle the model's reach
-    // covers at its distance: cos(off) >= cos(a + b).
-    float sinB = kModelRadius / d, cosB = std::sqrt(1 - sinB * sinB);
-    float cosLimit = cosReach_ * cosB - sinReach_ * sinB;
-    if (Vec3::dot(to, forward_) < cosLimit * d) return false;
-    uint32_t every = d <= kNear ? 1 : d <= kMiddle ? 2 : 4;
-    return (frame + turn) % every == 0;
+int PoseView::interval(int layer, Vec3 p) const {
+    if (everything_) return 1;
+    if (layer < 0 || layer >= Camera::kLayers) return 0;
+    int best = 0;
+    for (const CameraView& v : views_) {
+        int every = intervalIn(v, layer, p);
+        if (every > 0 && (best == 0 || every < best)) best = every;
+        if (best == 1) break;
+    }
+    return best;
 }
 
 }  // namespace rexo

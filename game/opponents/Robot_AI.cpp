@@ -47,6 +47,7 @@ void Robot_AI::shotNow() {
         if (rexo::ParticleSystem* f = flash.get()) f->play();
     rexo::log::info("army", "---- Shooting");
     if (BulletCount > 20) BulletCount = 0;
+    if (rexo::Animator* animator = m_Animator.get()) animator->pose();  // the guns hang on the arms
     launch();
     ++BulletCount;
     invoke("ShotDino", kHitDelay, [this] { ShotDino(); });

@@ -105,6 +105,7 @@ void SoldierController::ShootPlayer() {
     rexo::GameObject* target = mg_CurrentTargetObj.get();
     rexo::Transform* muzzle = Bullet_Pos.get();
     if (!target || !muzzle) return;
+    if (rexo::Animator* animator = _animator.get()) animator->pose();  // the rifle hangs on the body
     rexo::Vec3 at = target->transform().position();
     // Upright: the soldier turns about its up axis only.
     transform().lookAt({at.x, transform().position().y, at.z});

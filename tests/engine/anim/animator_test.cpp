@@ -118,6 +118,32 @@ TEST_F(AnimatorTest, BoolsFloatsAndUnsetParameters) {
     EXPECT_EQ(animator.currentState(), "Dead");
 }
 
+// Transitions are looked at again after any change of what they test: a parameter's value, or the leading
+// state played directly while nothing held.
+TEST_F(AnimatorTest, QuietFramesDoNotHideALaterChange) {
+    auto robot = std::make_shared<AnimatorController>();
+    robot->states = {{"Idle", clip(1, true)}, {"Walk", clip(1, true)}, {"Dead", clip(1, false)}};
+    robot->transitions = {{.from = "Walk", .to = "Idle", .when = {less("Forwards", 0.5f)}},
+                          {.to = "Dead", .when = {trigger("Dead2")}}};
+    animator.setController(robot);
+    w.step(3);
+    animator.setFloat("Forwards", 0);  // the same value: nothing to look at
+    animator.play("Walk");
+    w.step();
+    EXPECT_EQ(animator.currentState(), "Idle") << "from Walk, Forwards 0 leads back at once";
+    animator.setFloat("Forwards", 1);
+    animator.play("Walk");
+    w.step(3);
+    EXPECT_EQ(animator.currentState(), "Walk");
+    animator.setFloat("Forwards", 0.25f);
+    w.step();
+    EXPECT_EQ(animator.currentState(), "Idle");
+    w.step(3);
+    animator.setTrigger("Dead2");
+    w.step();
+    EXPECT_EQ(animator.currentState(), "Dead");
+}
+
 // Parameters outlive a controller; a transition from a state the new controller lacks never fires.
 TEST_F(AnimatorTest, ANewControllerKeepsParametersAndLooksUpItsOwnStates) {
     auto runner = std::make_shared<AnimatorController>();
