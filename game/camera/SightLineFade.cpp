@@ -59,12 +59,13 @@ void SightLineFade::LateUpdate() {
 }
 
 void SightLineFade::FadeCrowns(Vec3 eye, Vec3 seen, float step) {
-    for (TreeCrown* crown : world().subsystem<TreeCrowns>().live().items()) {
-        Vec3 centre, half;
-        if (!crown->KeptBounds(centre, half)) continue;
-        const float radius = crown->InTheWay() ? SightRadius + LeaveMargin : SightRadius;
-        if (Crosses(eye, seen, centre, half, radius) == crown->InTheWay()) continue;
+    for (CrownSight& sight : world().subsystem<TreeCrowns>().sights()) {
+        if (!sight.KeptBounds()) continue;
+        const float radius = sight.inTheWay ? SightRadius + LeaveMargin : SightRadius;
+        if (Crosses(eye, seen, sight.centre, sight.half, radius) == sight.inTheWay) continue;
         // A change: decided on the renderer's bounds now.
+        TreeCrown* crown = sight.crown;
+        Vec3 centre, half;
         if (!crown->Bounds(centre, half)) continue;
         const bool inTheWay = Crosses(eye, seen, centre, half, radius);
         if (inTheWay == crown->InTheWay()) continue;

@@ -9,15 +9,19 @@ namespace game {
 
 void TreeCrown::Awake() {
     renderer_ = getComponent<rexo::MeshRenderer>();
-    at_ = &transform();
 }
 
 void TreeCrown::OnEnable() {
-    world().subsystem<TreeCrowns>().live().add(*this);
+    world().subsystem<TreeCrowns>().add(*this);
 }
 
 void TreeCrown::OnDisable() {
-    if (TreeCrowns* crowns = world().findSubsystem<TreeCrowns>()) crowns->live().remove(*this);
+    if (TreeCrowns* crowns = world().findSubsystem<TreeCrowns>()) crowns->remove(*this);
+}
+
+void TreeCrown::SetInTheWay(bool on) {
+    inTheWay_ = on;
+    if (sight_ >= 0) world().subsystem<TreeCrowns>().sights()[sight_].inTheWay = on;
 }
 
 bool TreeCrown::Bounds(rexo::Vec3& centre, rexo::Vec3& half) const {
@@ -25,16 +29,6 @@ bool TreeCrown::Bounds(rexo::Vec3& centre, rexo::Vec3& half) const {
     centre = renderer_->boundsCenter();
     half = renderer_->boundsExtents();
     return true;
-}
-
-bool TreeCrown::KeptBounds(rexo::Vec3& centre, rexo::Vec3& half) {
-    if (const uint64_t stamp = at_->changeStamp(); stamp != keptStamp_) {
-        kept_ = Bounds(keptCentre_, keptHalf_);
-        keptStamp_ = stamp;
-    }
-    centre = keptCentre_;
-    half = keptHalf_;
-    return kept_;
 }
 
 void TreeCrown::FadeStep(float step, float depth) {
@@ -47,9 +41,37 @@ float TreeCrown::Shown() const {
 }
 
 void TreeCrown::Restore() {
-    inTheWay_ = false;
+    SetInTheWay(false);
     fadedOut_ = 0;
     if (renderer_) renderer_->setFade(1);
+}
+
+bool CrownSight::KeptBounds() {
+    if (const uint64_t now = at->changeStamp(); now != stamp) {
+        hasBounds = crown->Bounds(centre, half);
+        stamp = now;
+    }
+    return hasBounds;
+}
+
+void TreeCrowns::add(TreeCrown& crown) {
+    if (crown.sight_ >= 0) return;
+    live_.add(crown);
+    crown.sight_ = static_cast<int>(sights_.size());
+    CrownSight& sight = sights_.emplace_back();
+    sight.crown = &crown;
+    sight.at = &crown.transform();
+    sight.inTheWay = crown.inTheWay_;
+}
+
+void TreeCrowns::remove(TreeCrown& crown) {
+    if (crown.sight_ < 0) return;
+    live_.remove(crown);
+    CrownSight& gone = sights_[crown.sight_];
+    gone = sights_.back();
+    gone.crown->sight_ = crown.sight_;
+    sights_.pop_back();
+    crown.sight_ = -1;
 }
 
 }  // namespace game

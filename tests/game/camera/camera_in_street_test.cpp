@@ -170,6 +170,46 @@ TEST(CameraInTheStreet, SeesTheDinosaurThroughATreeCrownInTheWay) {
     EXPECT_EQ(othersFaded(), 0);
 }
 
+// Trees leave the city and come back while others stand in the way: each crown on the sight line fades by
+// its own state, and only that one.
+TEST(CameraInTheStreet, CrownsFadeByTheirOwnStateAsTreesLeaveAndReturn) {
+    using game::SightLineFade;
+    rexo::testing::TestWorld w;
+    StartLevelOne(w);
+    w.runFor(1.5f);
+    ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance);
+    const CameraSmoothFollowWithRotation& follow = *CameraSmoothFollowWithRotation::Instance;
+    const rexo::Vec3 mid = (follow.transform().position() + follow._tFreeHandView->position()) * 0.5f;
+    std::vector<game::CrownSight>& sights = w->subsystem<game::TreeCrowns>().sights();
+    ASSERT_GE(sights.size(), 3u);
+    game::TreeCrown& first = *sights.front().crown;
+    game::TreeCrown& last = *sights.back().crown;
+    rexo::Transform& firstTree = *first.transform().parent();
+    rexo::Transform& lastTree = *last.transform().parent();
+    auto putOnTheLine = [&](game::TreeCrown& crown, rexo::Transform& tree) {
+        rexo::Vec3 centre, half;
+        ASSERT_TRUE(crown.Bounds(centre, half));
+        tree.setPosition(tree.position() + (mid - centre));
+    };
+    auto faded = [&] {
+        return std::count_if(sights.begin(), sights.end(), [](auto& s) { return s.crown->Shown() < 1; });
+    };
+
+    firstTree.gameObject().setActive(false);
+    putOnTheLine(last, lastTree);
+    w.runFor(SightLineFade::FadeSeconds + 0.1f);
+    EXPECT_NEAR(last.Shown(), 1 - SightLineFade::FadeDepth, 1e-4f);
+    EXPECT_EQ(faded(), 1);
+
+    firstTree.gameObject().setActive(true);
+    lastTree.setPosition(lastTree.position() + rexo::Vec3(0, 60, 0));
+    putOnTheLine(first, firstTree);
+    w.runFor(SightLineFade::FadeSeconds + 0.1f);
+    EXPECT_EQ(last.Shown(), 1);
+    EXPECT_NEAR(first.Shown(), 1 - SightLineFade::FadeDepth, 1e-4f);
+    EXPECT_EQ(faded(), 1);
+}
+
 // The smallest and the largest dinosaur walk north up the first street, through the house they smash, the
 // pieces it leaves and the statue in the park that holds the largest back: every frame the camera stands out
 // of the body, behind it and near enough to see it, and the controller stays with the body.
