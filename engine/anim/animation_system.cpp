@@ -4,6 +4,14 @@
 #include "engine/core/world.h"
 
 namespace rexo {
+namespace {
+
+// Out-of-range layers have no bit (and no camera draws them).
+uint32_t layerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+}  // namespace
 
 void AnimationComponent::OnEnable() {
     if (!listed_) world().subsystem<AnimationSystem>().add(*this);
@@ -42,14 +50,19 @@ void AnimationSystem::add(AnimationComponent& c) {
 
 void AnimationSystem::afterUpdate(World& world) {
     float dt = world.clock().deltaTime();
-    const PoseView view = PoseView::of(world);
+    PoseView view = PoseView::of(world, layers_);
     ++frame_;
     unseen_.clear();
     // Handlers of events may enable, disable or destroy components; those enlisted meanwhile join this pass.
     for (size_t i = 0; i < components_.size(); ++i) {
         AnimationComponent* c = components_[i].get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        int every = view.interval(c->gameObject().layer(), c->transform().position());
+        const int layer = c->gameObject().layer();
+        if (uint32_t bit = layerBit(layer); (layers_ & bit) != bit) {
+            layers_ |= bit;
+            view = PoseView::of(world, layers_);
+        }
+        int every = view.interval(layer, c->transform().position());
         // A model seen again is posed at once, whatever its turn.
         c->animate(dt, every > 0 && (c->unseen_ || PoseView::due(every, frame_, static_cast<uint32_t>(i))));
         if (every == 0 && c->stale_) {
@@ -71,7 +84,7 @@ void AnimationSystem::afterUpdate(World& world) {
 // The cameras have moved in LateUpdate: models they now draw are posed before the frame is.
 void AnimationSystem::afterLateUpdate(World& world) {
     if (unseen_.empty()) return;
-    const PoseView view = PoseView::of(world);
+    const PoseView view = PoseView::of(world, layers_);
     for (const Ref<AnimationComponent>& r : unseen_)
         if (AnimationComponent* c = r.get();
             c && c->unseen_ && view.interval(c->gameObject().layer(), c->transform().position()) > 0)

@@ -52,6 +52,7 @@ class AnimationSystem final : public Subsystem {
   private:
     std::vector<Ref<AnimationComponent>> components_;
     std::vector<Ref<AnimationComponent>> unseen_;  // left behind in this frame's pass for want of a view
+    uint32_t layers_ = 0;  // of the models animated so far: cameras drawing none of them are left out
     uint32_t frame_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/anim/animator.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 
 namespace rexo {
@@ -17,6 +15,8 @@ void Animator::setController(ControllerPtr controller) {
     controller_ = std::move(controller);
     mixer_ = ClipMixer{};
     transitions_.clear();
+    tests_.clear();
+    for (Parameter& p : parameters_) p.tested = false;
     settled_ = timed_ = false;
     if (!controller_) return;
     for (const AnimatorState& s : controller_->states) mixer_.setState(s.name, s.clip, s.speed);
@@ -41,34 +41,41 @@ void Animator::resolve() {
         Resolved r{.transition = &t,
                    .from = t.from.empty() ? kAnyState : stateId(t.from),
                    .to = stateId(t.to),
-                   .byTrigger = std::any_of(t.when.begin(), t.when.end(), [](const Condition& c) {
-                       return c.test == Condition::Test::Trigger;
-                   })};
+                   .atEnd = t.atEnd,
+                   .first = static_cast<uint32_t>(tests_.size()),
+                   .count = static_cast<uint32_t>(t.when.size())};
+        for (const Condition& c : t.when) {
+            r.byTrigger |= c.test == Condition::Test::Trigger;
+            uint32_t i = slot(c.parameter);
+            parameters_[i].tested = true;
+            tests_.push_back({c.test, c.value, i});
+        }
         timed_ |= t.atEnd;
-        for (const Condition& c : t.when) r.parameters.push_back(&slot(c.parameter));
-        transitions_.push_back(std::move(r));
+        transitions_.push_back(r);
     }
 }
 
 const Animator::Parameter* Animator::find(std::string_view name) const {
-    auto it = parameters_.find(name);
-    return it == parameters_.end() ? nullptr : &it->second;
+    for (const Parameter& p : parameters_)
+        if (p.name == name) return &p;
+    return nullptr;
 }
 
-Animator::Parameter& Animator::slot(std::string_view name) {
-    auto it = parameters_.find(name);
-    return it != parameters_.end() ? it->second : parameters_[std::string(name)];
+uint32_t Animator::slot(std::string_view name) {
+    if (const Parameter* p = find(name)) return static_cast<uint32_t>(p - parameters_.data());
+    parameters_.push_back({.name = std::string(name)});
+    return static_cast<uint32_t>(parameters_.size() - 1);
 }
 
 void Animator::setNumber(std::string_view name, double v) {
-    Parameter& p = slot(name);
-    if (!(p.number == v)) settled_ = false;
+    Parameter& p = parameters_[slot(name)];
+    if (p.tested && !(p.number == v)) settled_ = false;
     p.number = v;
 }
 
 void Animator::setFlag(std::string_view name, bool v) {
-    Parameter& p = slot(name);
-    if (p.flag != v) settled_ = false;
+    Parameter& p = parameters_[slot(name)];
+    if (p.tested && p.flag != v) settled_ = false;
     p.flag = v;
 }
 
@@ -123,7 +130,7 @@ float Animator::weight(std::string_view state) const {
     return s ? s->weight : 0.0f;
 }
 
-bool Animator::holds(const Condition& c, const Parameter& p) {
+bool Animator::holds(const Test& c, const Parameter& p) {
     double n = p.number;
     bool flag = p.flag;
     switch (c.test) {
@@ -148,13 +155,13 @@ const Transition* Animator::pickTransition() const {
     const ClipMixer::State* current = mixer_.leader();
     const int leader = leaderId();
     for (const Resolved& r : transitions_) {
-        const Transition& t = *r.transition;
         if (r.from != kAnyState && r.from != leader) continue;
         if (r.from == kAnyState && r.to == leader && !r.byTrigger) continue;
-        if (t.atEnd && (!current || !current->clip || current->time < current->clip->length)) continue;
-        size_t i = 0;
-        while (i < t.when.size() && holds(t.when[i], *r.parameters[i])) ++i;
-        if (i == t.when.size()) return &t;
+        if (r.atEnd && (!current || !current->clip || current->time < current->clip->length)) continue;
+        const Test* test = tests_.data() + r.first;
+        uint32_t i = 0;
+        while (i < r.count && holds(test[i], parameters_[test[i].parameter])) ++i;
+        if (i == r.count) return r.transition;
     }
     return nullptr;
 }

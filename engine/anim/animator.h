@@ -3,10 +3,9 @@
 // scales playback, and the component's enabled flag freezes the pose where it stands. With root motion on,
 // the clips' root displacement moves the object; events of the leading state call named operations on the
 // object. Parameters come into being when first set; unset ones read 0 / false.
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/animation_system.h"
@@ -47,40 +46,46 @@ class Animator final : public AnimationComponent {
 
   private:
     struct Parameter {
-        double number = 0;  // float and integer parameters
-        bool flag = false;  // bool and trigger parameters
+        std::string name{};
+        double number = 0;    // float and integer parameters
+        bool flag = false;    // bool and trigger parameters
+        bool tested = false;  // by a condition of the controller's transitions
     };
-    const Parameter* find(std::string_view name) const;
-    Parameter& slot(std::string_view name);
-    void setNumber(std::string_view name, double v);
-    void setFlag(std::string_view name, bool v);
-    // A transition with its state and parameter names looked up once, when the controller is set.
+    // A transition's condition with its parameter looked up.
+    struct Test {
+        Condition::Test test = Condition::Test::Equals;
+        float value = 0;
+        uint32_t parameter = 0;  // index in parameters_
+    };
+    // A transition with its state and parameter names looked up once, when the controller is set; its
+    // conditions are tests_[first, first + count).
     struct Resolved {
         const Transition* transition = nullptr;
         int from = 0, to = 0;  // state ids (see stateId)
-        bool byTrigger = false;
-        std::vector<const Parameter*> parameters{};  // one per condition
+        bool byTrigger = false, atEnd = false;
+        uint32_t first = 0, count = 0;
     };
+    const Parameter* find(std::string_view name) const;
+    uint32_t slot(std::string_view name);
+    void setNumber(std::string_view name, double v);
+    void setFlag(std::string_view name, bool v);
     // Equal ids for equal names among the states' names and the leader's name ("" while none leads).
     int stateId(std::string_view name) const;
     int leaderId() const;
     void resolve();
-    static bool holds(const Condition& c, const Parameter& p);
+    static bool holds(const Test& t, const Parameter& p);
     const Transition* pickTransition() const;
     void take(const Transition& t);
 
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-
     ControllerPtr controller_;
-    // Node-based: the resolved transitions keep pointers to its parameters, which are never erased.
-    std::unordered_map<std::string, Parameter, NameHash, std::equal_to<>> parameters_;
+    // A few per animator, so a scan beats hashing; the order they were first set in.
+    std::vector<Parameter> parameters_;
     std::vector<Resolved> transitions_;
+    std::vector<Test> tests_;
     int noLeaderId_ = 0;
-    // No transition held at the last look, and no parameter or leading state has changed since: none holds
-    // now either. Transitions at a state's end depend on time, so a controller with one never settles.
+    // No transition held at the last look, and neither a tested parameter nor the leading state has changed
+    // since: none holds now either. Transitions at a state's end depend on time, so a controller with one
+    // never settles.
     bool settled_ = false;
     bool timed_ = false;
     float speed_ = 1.0f;

@@ -24,15 +24,15 @@ int intervalIn(const CameraView& v, int layer, Vec3 p) {
 
 }  // namespace
 
-PoseView PoseView::of(World& world) {
+PoseView PoseView::of(World& world, uint32_t layers) {
     Renderer* r = world.findSubsystem<Renderer>();
-    return r ? of(r->cameras().items()) : PoseView{};
+    return r ? of(r->cameras().items(), layers) : PoseView{};
 }
 
-PoseView PoseView::of(const std::vector<Camera*>& cameras) {
+PoseView PoseView::of(const std::vector<Camera*>& cameras, uint32_t layers) {
     PoseView v;
     for (const Camera* c : cameras)
-        if (c->cullingMask() != 0) v.views_.push_back(CameraView::of(*c));
+        if (c->cullingMask() & layers) v.views_.push_back(CameraView::of(*c));
     v.everything_ = cameras.empty();
     return v;
 }

@@ -22,9 +22,9 @@ class PoseView {
     static constexpr float kModelRadius = 12.0f;  // the largest model's reach around its origin
     static constexpr int kMapInterval = 4;        // a map camera draws models a few pixels wide
 
-    // The views of the world's live cameras.
-    static PoseView of(World& world);
-    static PoseView of(const std::vector<Camera*>& cameras);
+    // The views of the world's live cameras that draw any of `layers` (a mask of layer bits).
+    static PoseView of(World& world, uint32_t layers = ~0u);
+    static PoseView of(const std::vector<Camera*>& cameras, uint32_t layers = ~0u);
 
     // Frames from one write of the pose to the next for a model on `layer` with its origin at p: 1, 2 or 4;
     // 0 when no camera draws it.
