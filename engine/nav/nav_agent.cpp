@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -221,8 +222,10 @@ void NavMeshAgent::step(float dt) {
     Vec3 from = vec(corridor_->getPos());
     Vec3 to = advance(dt);
     velocity_ = (to - from) / dt;
+    // The turn is worked out before the move, so that the two writes come without a read between them.
+    std::optional<Quat> facing = updateRotation ? turned(velocity_, dt) : std::nullopt;
     transform().setPosition(to + Vec3{0, baseOffset - navigation_->mesh()->surfaceOffset(), 0});
-    if (updateRotation) face(velocity_, dt);
+    if (facing) transform().setRotation(*facing);
     stamp_ = transform().changeStamp();
     placedAt_ = transform().position();
 }
@@ -282,11 +285,11 @@ void NavMeshAgent::nudge(Vec3 delta) {
     placedAt_ = transform().position();
 }
 
-void NavMeshAgent::face(Vec3 direction, float dt) {
+std::optional<Quat> NavMeshAgent::turned(Vec3 direction, float dt) const {
     Vec3 flat{direction.x, 0, direction.z};
-    if (flat.sqrLength() < 1e-6f) return;
+    if (flat.sqrLength() < 1e-6f) return std::nullopt;
     Quat wanted = Quat::lookRotation(flat);
-    transform().setRotation(Quat::rotateTowards(transform().rotation(), wanted, angularSpeed * dt));
+    return Quat::rotateTowards(transform().rotation(), wanted, angularSpeed * dt);
 }
 
 }  // namespace rexo

@@ -10,6 +10,7 @@
 // without a radius (the default) pass through everything.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/math/quat.h"
@@ -77,7 +78,8 @@ class NavMeshAgent : public Component {
     bool teleported();
     bool plan(Vec3 target);
     Vec3 advance(float dt);
-    void face(Vec3 direction, float dt);
+    // The rotation that turns the object towards direction at its angular speed; none for no direction.
+    std::optional<Quat> turned(Vec3 direction, float dt) const;
     // Pushed by the separation: moves along the mesh by delta without planning anew.
     void nudge(Vec3 delta);
 
