@@ -33,30 +33,41 @@ float flatDistance(Vec3 a, Vec3 b) {
     return Vec2::distance(a.xz(), b.xz());
 }
 
-}  // namespace
-
-// Several behaviours ask for the remaining distance each frame, and a waiting agent's corridor stays as it
-// is for many frames; the straight path is measured again only when the corridor or the mesh changed.
-struct NavMeshAgent::Measured {
+// What a straight-path query of the corridor depends on: the mesh, the corridor's ends and its polygons.
+struct CorridorKey {
     uint64_t meshVersion = 0;
     float pos[3]{};
     float target[3]{};
     std::vector<dtPolyRef> path;
-    float length = -1;  // < 0: nothing measured yet
+    bool valid = false;
 
     bool holds(uint64_t version, const dtPathCorridor& c) const {
-        return length >= 0 && version == meshVersion && std::memcmp(pos, c.getPos(), sizeof pos) == 0 &&
+        return valid && version == meshVersion && std::memcmp(pos, c.getPos(), sizeof pos) == 0 &&
                std::memcmp(target, c.getTarget(), sizeof target) == 0 &&
                std::equal(path.begin(), path.end(), c.getPath(), c.getPath() + c.getPathCount());
     }
 
-    void keep(uint64_t version, const dtPathCorridor& c, float measuredLength) {
+    void keep(uint64_t version, const dtPathCorridor& c) {
         meshVersion = version;
         std::memcpy(pos, c.getPos(), sizeof pos);
         std::memcpy(target, c.getTarget(), sizeof target);
         path.assign(c.getPath(), c.getPath() + c.getPathCount());
-        length = measuredLength;
+        valid = true;
     }
+};
+
+}  // namespace
+
+// Several behaviours ask for the remaining distance each frame, and a waiting agent's corridor stays as it
+// is for many frames; the straight path is measured again only when the corridor or the mesh changed. The
+// corners ahead are kept the same way for an agent that stands at its path's end.
+struct NavMeshAgent::Measured {
+    CorridorKey lengthOf;
+    float length = 0;
+    CorridorKey cornersOf;
+    float corners[kCorners * 3]{};
+    unsigned char flags[kCorners]{};
+    int cornerCount = 0;
 };
 
 NavMeshAgent::NavMeshAgent()
@@ -85,6 +96,7 @@ void NavMeshAgent::OnDisable() {
 void NavMeshAgent::setAreaMask(NavAreaMask mask) {
     areaMask_ = mask;
     filter_->setIncludeFlags(static_cast<unsigned short>(mask & kAllNavAreas));
+    measured_->cornersOf.valid = false;
 }
 
 bool NavMeshAgent::place(Vec3 position) {
@@ -169,7 +181,7 @@ bool NavMeshAgent::plan(Vec3 target) {
 
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath() || !placed_ || !current()) return 0;
-    if (measured_->holds(meshVersion_, *corridor_)) return measured_->length;
+    if (measured_->lengthOf.holds(meshVersion_, *corridor_)) return measured_->length;
     float corners[kMaxPath * 3];
     int count = 0;
     navigation_->mesh()->query().findStraightPath(corridor_->getPos(), corridor_->getTarget(),
@@ -179,7 +191,8 @@ float NavMeshAgent::remainingDistance() const {
     for (int i = 1; i < count; ++i)
         length += Vec3::distance(vec(&corners[(i - 1) * 3]), vec(&corners[i * 3]));
     if (count > 0) length += Vec3::distance(vec(&corners[(count - 1) * 3]), vec(corridor_->getTarget()));
-    measured_->keep(meshVersion_, *corridor_, length);
+    measured_->lengthOf.keep(meshVersion_, *corridor_);
+    measured_->length = length;
     return length;
 }
 
@@ -233,10 +246,15 @@ void NavMeshAgent::step(float dt) {
 // Moves along the corners of the path ahead and returns the new position on the mesh.
 Vec3 NavMeshAgent::advance(float dt) {
     dtNavMeshQuery& query = navigation_->mesh()->query();
-    float corners[kCorners * 3];
-    unsigned char flags[kCorners];
-    dtPolyRef polys[kCorners];
-    int n = corridor_->findCorners(corners, flags, polys, kCorners, &query, filter_.get());
+    Measured& m = *measured_;
+    if (!m.cornersOf.holds(meshVersion_, *corridor_)) {
+        dtPolyRef polys[kCorners];
+        m.cornerCount = corridor_->findCorners(m.corners, m.flags, polys, kCorners, &query, filter_.get());
+        m.cornersOf.keep(meshVersion_, *corridor_);
+    }
+    const float* corners = m.corners;
+    const unsigned char* flags = m.flags;
+    const int n = m.cornerCount;
     Vec3 pos = vec(corridor_->getPos());
     float ahead = 0;
     for (int i = 0; i < n; ++i)

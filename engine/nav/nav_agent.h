@@ -98,7 +98,7 @@ class NavMeshAgent : public Component {
     uint64_t stamp_ = 0;  // transform change stamp of the agent's own last move
     Vec3 placedAt_{};     // where that move left the object
     size_t index_ = 0;
-    // The remaining distance measured last, with the corridor and mesh it was measured on.
+    // The remaining distance and the corners ahead found last, each with the corridor and mesh it came from.
     struct Measured;
     std::unique_ptr<Measured> measured_;
 };

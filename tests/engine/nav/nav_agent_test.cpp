@@ -71,6 +71,26 @@ TEST_F(NavAgentTest, RemainingDistanceOfAWaitingAgentFollowsItsDestination) {
     EXPECT_LT(a.remainingDistance(), 25.0f);
 }
 
+// An agent standing at its path's end keeps the corners it found there; any change of the corridor (its end
+// slid, a new plan, the mesh replaced) sets it walking again.
+TEST_F(NavAgentTest, AnAgentStandingAtItsEndWalksOnWhenTheCorridorChanges) {
+    NavMeshAgent& a = agent({-25, 0, 0});
+    ASSERT_TRUE(a.setDestination({-23, 0, 0}));
+    w.runFor(0.8f);
+    EXPECT_NEAR(a.transform().position().x, -23.0f, 0.05f);
+    ASSERT_TRUE(a.setDestination({-22.2f, 0, 0}));  // within a metre, soon after planning: the end slides
+    w.runFor(0.8f);
+    EXPECT_NEAR(a.transform().position().x, -22.2f, 0.05f);
+    w.runFor(1);
+    ASSERT_TRUE(a.setDestination({-15, 0, 0}));
+    w.runFor(1.5f);
+    EXPECT_NEAR(a.transform().position().x, -15.0f, 0.05f);
+    ASSERT_TRUE(nav().build(testMap(), {}, {}));
+    ASSERT_TRUE(a.setDestination({-12, 0, 0}));
+    w.runFor(1);
+    EXPECT_NEAR(a.transform().position().x, -12.0f, 0.05f);
+}
+
 TEST_F(NavAgentTest, AreaMaskKeepsAgentsOnTheirAreas) {
     NavMeshAgent& walker = agent({-10, 0, 0});
     walker.setAreaMask(navAreaBit(kSidewalk));
