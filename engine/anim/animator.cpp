@@ -67,15 +67,24 @@ uint32_t Animator::slot(std::string_view name) {
     return static_cast<uint32_t>(parameters_.size() - 1);
 }
 
+bool Animator::turnsATest(uint32_t i, double number, bool flag) const {
+    const Parameter& p = parameters_[i];
+    for (const Test& t : tests_)
+        if (t.parameter == i && holds(t, p.number, p.flag) != holds(t, number, flag)) return true;
+    return false;
+}
+
 void Animator::setNumber(std::string_view name, double v) {
-    Parameter& p = parameters_[slot(name)];
-    if (p.tested && !(p.number == v)) settled_ = false;
+    uint32_t i = slot(name);
+    Parameter& p = parameters_[i];
+    if (p.tested && turnsATest(i, v, p.flag)) settled_ = false;
     p.number = v;
 }
 
 void Animator::setFlag(std::string_view name, bool v) {
-    Parameter& p = parameters_[slot(name)];
-    if (p.tested && p.flag != v) settled_ = false;
+    uint32_t i = slot(name);
+    Parameter& p = parameters_[i];
+    if (p.tested && turnsATest(i, p.number, v)) settled_ = false;
     p.flag = v;
 }
 
@@ -130,9 +139,7 @@ float Animator::weight(std::string_view state) const {
     return s ? s->weight : 0.0f;
 }
 
-bool Animator::holds(const Test& c, const Parameter& p) {
-    double n = p.number;
-    bool flag = p.flag;
+bool Animator::holds(const Test& c, double n, bool flag) {
     switch (c.test) {
         case Condition::Test::Equals:
             return n == c.value;
@@ -154,13 +161,17 @@ bool Animator::holds(const Test& c, const Parameter& p) {
 const Transition* Animator::pickTransition() const {
     const ClipMixer::State* current = mixer_.leader();
     const int leader = leaderId();
+    auto holdsNow = [this](const Test& t) {
+        const Parameter& p = parameters_[t.parameter];
+        return holds(t, p.number, p.flag);
+    };
     for (const Resolved& r : transitions_) {
         if (r.from != kAnyState && r.from != leader) continue;
         if (r.from == kAnyState && r.to == leader && !r.byTrigger) continue;
         if (r.atEnd && (!current || !current->clip || current->time < current->clip->length)) continue;
         const Test* test = tests_.data() + r.first;
         uint32_t i = 0;
-        while (i < r.count && holds(test[i], parameters_[test[i].parameter])) ++i;
+        while (i < r.count && holdsNow(test[i])) ++i;
         if (i == r.count) return r.transition;
     }
     return nullptr;

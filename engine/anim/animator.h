@@ -73,7 +73,10 @@ class Animator final : public AnimationComponent {
     int stateId(std::string_view name) const;
     int leaderId() const;
     void resolve();
-    static bool holds(const Test& t, const Parameter& p);
+    static bool holds(const Test& t, double number, bool flag);
+    // Whether parameter i taking these values turns one of the conditions on it from holding to failing or
+    // back; a change that turns none leaves what the transitions decide as it was.
+    bool turnsATest(uint32_t i, double number, bool flag) const;
     const Transition* pickTransition() const;
     void take(const Transition& t);
 
@@ -83,9 +86,9 @@ class Animator final : public AnimationComponent {
     std::vector<Resolved> transitions_;
     std::vector<Test> tests_;
     int noLeaderId_ = 0;
-    // No transition held at the last look, and neither a tested parameter nor the leading state has changed
-    // since: none holds now either. Transitions at a state's end depend on time, so a controller with one
-    // never settles.
+    // No transition held at the last look, and neither a condition's outcome nor the leading state has
+    // changed since: none holds now either. Transitions at a state's end depend on time, so a controller with
+    // one never settles.
     bool settled_ = false;
     bool timed_ = false;
     float speed_ = 1.0f;

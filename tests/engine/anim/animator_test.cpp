@@ -144,6 +144,28 @@ TEST_F(AnimatorTest, QuietFramesDoNotHideALaterChange) {
     EXPECT_EQ(animator.currentState(), "Dead");
 }
 
+// A parameter set every frame (a pace) is looked at only when a condition on it turns; a turn is seen in the
+// frame it happens, whichever of the conditions on the parameter it is.
+TEST_F(AnimatorTest, AParameterCreepingOnTakesTheTransitionWhenAConditionTurns) {
+    auto walker = std::make_shared<AnimatorController>();
+    walker->states = {{"Walk", clip(1, true)}, {"Trot", clip(1, true)}, {"Run", clip(1, true)}};
+    walker->transitions = {
+        {.from = "Walk", .to = "Trot", .when = {greater("Pace", 1), less("Pace", 2)}, .fade = 0},
+        {.from = "Trot", .to = "Run", .when = {greater("Pace", 3.2f)}, .fade = 0}};
+    animator.setController(walker);
+    struct Frame {
+        float pace;
+        const char* state;
+    };
+    // 2.5 turns only "greater 1", 1.5 only "less 2"; from Trot the pace creeps past 3.2.
+    for (Frame f : {Frame{0.5f, "Walk"}, Frame{2.5f, "Walk"}, Frame{1.5f, "Trot"}, Frame{2.9f, "Trot"},
+                    Frame{3.1f, "Trot"}, Frame{3.19f, "Trot"}, Frame{3.21f, "Run"}}) {
+        animator.setFloat("Pace", f.pace);
+        w.step();
+        EXPECT_EQ(animator.currentState(), f.state) << f.pace;
+    }
+}
+
 // Parameters outlive a controller; a transition from a state the new controller lacks never fires.
 TEST_F(AnimatorTest, ANewControllerKeepsParametersAndLooksUpItsOwnStates) {
     auto runner = std::make_shared<AnimatorController>();
