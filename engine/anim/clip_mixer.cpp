@@ -1,6 +1,7 @@
 #include "engine/anim/clip_mixer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 
@@ -50,6 +51,12 @@ Transform* findBone(Transform& root, std::string_view name) {
         if (Transform* t = findBone(*c, name)) return t;
     }
     return nullptr;
+}
+
+// Bit for bit, so that a bone left alone holds exactly what writing the pose would have given it.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Quat add(Quat sum, Quat q, float w) {
@@ -209,10 +216,12 @@ void ClipMixer::apply(Transform& root) {
         Transform* t = b.transform.get();
         if (!t) continue;
         const Accumulator& a = blend_[i];
-        if (b.moved) t->setLocalPosition(b.restPosition + a.position);
+        // A bone is written only when its pose changed, so that what follows its moves sees none.
+        if (Vec3 p = b.restPosition + a.position; b.moved && !sameBits(p, t->localPosition()))
+            t->setLocalPosition(p);
         if (b.turned) {
             Quat offset = add(a.rotation, Quat{}, std::fmax(0.0f, 1.0f - a.weight)).normalized();
-            t->setLocalRotation(b.restRotation * offset);
+            if (Quat q = b.restRotation * offset; !sameBits(q, t->localRotation())) t->setLocalRotation(q);
         }
     }
     unbound_ = false;

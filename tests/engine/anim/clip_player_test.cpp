@@ -92,6 +92,12 @@ TEST_F(ClipPlayerTest, OneShotHoldsItsLastPoseAndStopsPlaying) {
     w.runFor(1.0f);
     EXPECT_FALSE(player.isPlaying("Slide"));
     EXPECT_FLOAT_EQ(legOffset().x, 2.0f);
+    const uint64_t held = leg.transform().changeStamp();
+    w.step(3);
+    EXPECT_EQ(leg.transform().changeStamp(), held) << "a pose that stays is not written again";
+    leg.transform().setLocalPosition({});  // moved by game code: the next pose puts it back
+    w.step();
+    EXPECT_FLOAT_EQ(legOffset().x, 2.0f);
 }
 
 TEST_F(ClipPlayerTest, RotationsTurnFromTheRestRotation) {
