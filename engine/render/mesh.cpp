@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <atomic>
+#include <limits>
+#include <vector>
 
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh_box.h"
@@ -43,7 +45,7 @@ void Mesh::setData(MeshData data) {
 void Mesh::weld() {
     if (welded_ || !hasCpuCopy()) return;
     welded_ = std::make_unique<WeldedMesh>(weldForFlatShading(data_));
-    if (gDropCpuCopies && !keepCpuCopy_) dropCpuCopy();  // the welded vertices are all the upload needs
+    if (gDropCpuCopies) dropCpuCopy();  // the welded vertices are all the upload needs
 }
 
 Mesh* Mesh::standIn(Detail detail) {
@@ -98,14 +100,27 @@ bool Mesh::upload() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.vertices.size() * sizeof(GpuVertex)),
                  gpu.vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.indices.size() * sizeof(uint32_t)),
-                 gpu.indices.data(), GL_STATIC_DRAW);
+    uploadIndices(gpu);
     vertexCount_ = static_cast<int>(gpu.vertices.size());
     indexCount_ = static_cast<int>(gpu.indices.size());
     welded_.reset();
     dirty_ = false;
-    if (gDropCpuCopies && !keepCpuCopy_) dropCpuCopy();
+    if (gDropCpuCopies) dropCpuCopy();
     return true;
+}
+
+// The index buffer of the bound vertex array, at half the size where the vertices allow.
+void Mesh::uploadIndices(const WeldedMesh& gpu) {
+    const bool narrow = gpu.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
+    indexType_ = narrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (!narrow) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.indices.size() * sizeof(uint32_t)),
+                     gpu.indices.data(), GL_STATIC_DRAW);
+        return;
+    }
+    std::vector<uint16_t> shorts(gpu.indices.begin(), gpu.indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)),
+                 shorts.data(), GL_STATIC_DRAW);
 }
 
 void Mesh::dropCpuCopy() {

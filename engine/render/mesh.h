@@ -4,9 +4,8 @@
 //
 // Memory: the GPU takes welded vertices (see mesh_weld.h). weld() makes them ahead of the first draw (on the
 // thread that makes the mesh, before it is shared). When the process asked for it (dropCpuCopiesAfterUpload)
-// a mesh not marked keepCpuCopy() drops its CPU data once welded, and the welded copy once uploaded: bounds,
-// the index count and the far stand-ins stay; data() is empty from then on and a new GL context draws
-// nothing of it.
+// a mesh drops its CPU data once welded, and the welded copy once uploaded: bounds, the index count and the
+// far stand-ins stay; data() is empty from then on and a new GL context draws nothing of it.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,9 +25,6 @@ class Mesh {
 
     // Runs with one GL context for good (the app's window): uploaded meshes then drop their CPU data.
     static void dropCpuCopiesAfterUpload(bool on);
-    // This mesh's vertices are read again after its upload (merged into other meshes): keep them. Call it
-    // before weld().
-    void keepCpuCopy() { keepCpuCopy_ = true; }
     bool hasCpuCopy() const { return !data_.indices.empty(); }
 
     const MeshData& data() const { return data_; }
@@ -40,6 +36,8 @@ class Mesh {
     int indexCount() const { return indexCount_; }
     // Vertices on the GPU after welding (0 before the first draw).
     int gpuVertexCount() const { return vertexCount_; }
+    // The GL type of the GPU's indices: 16 bits where every vertex is within reach of them, else 32.
+    unsigned indexType() const { return indexType_; }
 
     // Makes the welded vertices now instead of at the first draw (dropping the CPU data if allowed); call it
     // before the mesh is shared.
@@ -63,17 +61,18 @@ class Mesh {
   private:
     void release();
     bool upload();
+    void uploadIndices(const WeldedMesh& gpu);
     void dropCpuCopy();
     MeshData data_;
     std::unique_ptr<WeldedMesh> welded_;  // made ahead of the upload, freed by it
     std::array<std::unique_ptr<Mesh>, 2> standIns_;
     std::array<bool, 2> standInsMade_{};
-    bool keepCpuCopy_ = false;
     Vec3 center_, extents_;
     unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint32_t context_ = 0;
     int indexCount_ = 0;
     int vertexCount_ = 0;
+    unsigned indexType_ = 0;
     bool dirty_ = true;
 };
 

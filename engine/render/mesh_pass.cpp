@@ -121,7 +121,7 @@ void MeshPass::draw(const std::vector<VisibleMesh>& visible, const PassContext& 
         // A mirroring transform turns the winding around, and so the side that faces the camera.
         glFrontFace(b.mirrored ? GL_CCW : GL_CW);
         auto count = static_cast<GLsizei>(b.instances.size());
-        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount(), GL_UNSIGNED_INT, nullptr, count);
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount(), b.mesh->indexType(), nullptr, count);
         ++c.stats.drawCalls;
         c.stats.instances += count;
         c.stats.triangles += count * b.mesh->indexCount() / 3;

@@ -44,7 +44,7 @@ AnimalClips AnimalClipsOf(AnimalKind kind) {
 std::shared_ptr<rexo::Mesh> DeadAnimalMesh(AnimalKind kind) {
     AnimalLook look = AnimalLookOf(kind);
     return CachedMesh("animal.dead." + std::string(look.plan->key), [look] {
-        rexo::MeshData body = DinoRig(*look.plan).merged();
+        rexo::MeshData body = DinoModel(*look.plan);
         rexo::MeshData out;
         float halfWidth = look.plan->body.x * 0.5f;
         out.append(body, rexo::Mat4::trs({0, halfWidth, 0}, rexo::Quat::euler(0, 0, 90), rexo::Vec3::one()));

@@ -259,11 +259,14 @@ MeshData armMesh(const DinoPlan& p, float length) {
     return b.build();
 }
 
-Rig buildRig(const DinoPlan& p) {
+// shared: the parts are the art kit's shared meshes (which drop their vertices once uploaded); otherwise
+// fresh meshes of this rig's own that keep their vertices, for merging.
+Rig buildRig(const DinoPlan& p, bool shared) {
     Skeleton s = skeletonOf(p);
     Rig rig;
-    // Dead animals are made of their rig's parts merged: the parts keep their vertices.
-    auto mesh = [&](const char* part, auto&& make) { return CachedMesh(meshKey(p, part), make, true); };
+    auto mesh = [&](const char* part, auto&& make) {
+        return shared ? CachedMesh(meshKey(p, part), make) : rexo::Mesh::create(make());
+    };
     int body = rig.add("Body", -1, {0, p.hip, 0}, mesh("torso", [&] { return torsoMesh(p); }));
     int neck = rig.add("Neck", body, s.neckRoot, mesh("neck", [&] { return neckMesh(p, s); }));
     // The head sits at the neck tip and looks along +z whatever the neck's angle.
@@ -302,7 +305,11 @@ const DinoPlan& DinoPlanByKey(std::string_view key) {
 
 const Rig& DinoRig(const DinoPlan& plan) {
     static Memo<std::string_view, Rig> rigs;
-    return rigs.get(plan.key, [&] { return buildRig(plan); });
+    return rigs.get(plan.key, [&] { return buildRig(plan, true); });
+}
+
+rexo::MeshData DinoModel(const DinoPlan& plan) {
+    return buildRig(plan, false).merged();
 }
 
 DinoAnchors DinoAnchorsOf(const DinoPlan& p) {

@@ -71,6 +71,8 @@ const std::array<DinoPlan, kDinoPlanCount>& DinoPlans();
 const DinoPlan& DinoPlanByKey(std::string_view key);
 
 const Rig& DinoRig(const DinoPlan& plan);
+// The rig's parts in their rest poses as one mesh (made afresh: the rig's shared meshes drop their vertices).
+rexo::MeshData DinoModel(const DinoPlan& plan);
 DinoAnchors DinoAnchorsOf(const DinoPlan& plan);
 rexo::gait::Limbs DinoLimbs(const DinoPlan& plan);
 // biteEvent: the operation called at the snap of the bite ("" for none).

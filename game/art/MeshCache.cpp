@@ -21,8 +21,7 @@ size_t bytesOf(const rexo::Mesh& mesh) {
 // the meshes nothing shows any more go, the longest unasked first; a later request builds them again.
 class Cache {
   public:
-    std::shared_ptr<rexo::Mesh> get(const std::string& key, const std::function<rexo::MeshData()>& make,
-                                    bool keepCpuCopy) {
+    std::shared_ptr<rexo::Mesh> get(const std::string& key, const std::function<rexo::MeshData()>& make) {
         {
             std::lock_guard<std::mutex> guard(lock_);
             if (auto it = entries_.find(key); it != entries_.end()) {
@@ -33,7 +32,6 @@ class Cache {
         std::shared_ptr<rexo::Mesh> made =
             rexo::Mesh::create(make());  // outside the lock: makers may recurse
         const size_t bytes = bytesOf(*made);
-        if (keepCpuCopy) made->keepCpuCopy();
         if (rexo::Screen::hasGraphics()) made->weld();  // here, on the maker's thread, not at the first draw
         std::lock_guard<std::mutex> guard(lock_);
         auto [it, added] = entries_.emplace(key, Entry{made, bytes, 0});
@@ -84,9 +82,8 @@ Cache& cache() {
 
 }  // namespace
 
-std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make,
-                                       bool keepCpuCopy) {
-    return cache().get(key, make, keepCpuCopy);
+std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make) {
+    return cache().get(key, make);
 }
 
 size_t CachedMeshBytes() {

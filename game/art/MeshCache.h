@@ -13,9 +13,7 @@ namespace game::art {
 
 constexpr size_t kMeshCacheBudget = 24u << 20;
 
-// keepCpuCopy: the mesh's vertices are read after its upload (parts that merged models are made of).
-std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make,
-                                       bool keepCpuCopy = false);
+std::shared_ptr<rexo::Mesh> CachedMesh(const std::string& key, const std::function<rexo::MeshData()>& make);
 // Bytes of vertex and index data the cache holds (shown or kept).
 size_t CachedMeshBytes();
 // The same for a mesh put together part by part: fill adds the parts to an empty builder.

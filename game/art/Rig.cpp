@@ -13,7 +13,6 @@ int Rig::add(std::string name, int parent, rexo::Vec3 position, std::shared_ptr<
 }
 
 int Rig::add(RigPart part) {
-    if (part.mesh) part.mesh->keepCpuCopy();  // merged() reads it
     parts_.push_back(std::move(part));
     return static_cast<int>(parts_.size()) - 1;
 }

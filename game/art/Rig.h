@@ -44,7 +44,8 @@ class Rig {
     // Creates the parts as objects under root (whose own pose is kept); renderers get blob shadows when
     // asked. Returns the part objects in part order.
     std::vector<rexo::GameObject*> build(rexo::GameObject& root, bool blobShadows = false) const;
-    // All part meshes in their rest poses as one mesh in the rig's frame (effects are left out).
+    // All part meshes in their rest poses as one mesh in the rig's frame (effects are left out). Reads the
+    // parts' vertices: meant for rigs of fresh meshes, not yet welded.
     rexo::MeshData merged() const;
 
   private:

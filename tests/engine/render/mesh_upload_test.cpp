@@ -22,21 +22,17 @@ struct DropAfterUpload {
 TEST_F(GlTest, UploadedMeshDropsItsCpuCopyAndStillDraws) {
     DropAfterUpload drop;
     std::shared_ptr<Mesh> mesh = Mesh::create(house());
-    std::shared_ptr<Mesh> kept = Mesh::create(house());
-    kept->keepCpuCopy();
     const int indices = mesh->indexCount();
     mesh->weld();  // ahead of the first draw, as the art kit does
     Camera& cam = camera();
     MeshRenderer& r = box({0, 0, 12}, Color::red());
     r.setMesh(mesh);
-    box({30, 0, 12}, Color::red()).setMesh(kept);
     render();
     ASSERT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed);
     EXPECT_FALSE(mesh->hasCpuCopy());
     EXPECT_TRUE(mesh->data().positions.empty());
     EXPECT_EQ(mesh->indexCount(), indices) << "the GPU's index buffer holds every triangle";
     EXPECT_NE(mesh->standIn(Mesh::Detail::Box), nullptr) << "the far box was made before the vertices went";
-    EXPECT_TRUE(kept->hasCpuCopy());
     render();
     EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed) << "drawn again from the GPU's copy";
 }
@@ -58,6 +54,22 @@ TEST_F(GlTest, AMeshUploadedAheadHasItsStandInsOnTheGpuToo) {
     render();
     EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed);
     EXPECT_FALSE(Mesh::create(MeshData{})->uploadNow()) << "nothing to upload";
+}
+
+// Past 65536 welded vertices the indices are 32 bits wide: a box whose vertices come after that many still
+// draws where it stands (read as 16 bits its indices would point into the blocks behind it).
+TEST_F(GlTest, AMeshOfMoreVerticesThanShortIndicesReachDrawsWhole) {
+    meshkit::Builder b;
+    for (int i = 0; i < 7000; ++i)  // white blocks hidden behind the box
+        b.add(meshkit::box({0.3f, 0.3f, 0.3f}, Color::white()),
+              {(i % 84) * 0.0341f - 1.4f, (i / 84) * 0.0341f - 1.4f, 3});
+    b.add(meshkit::box({4, 4, 4}, Color::red()), {0, 0, 0});
+    std::shared_ptr<Mesh> mesh = Mesh::create(b.build());
+    Camera& cam = camera();
+    box({0, 0, 12}, Color::white()).setMesh(mesh);
+    render();
+    ASSERT_GT(mesh->gpuVertexCount(), 65536);
+    EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed);
 }
 
 TEST(Mesh, CountsOnlyWholeTriangles) {

@@ -230,5 +230,21 @@ TEST(Animals, LivingRigsWalkAndDeadBodiesLie) {
     expectClipFitsRig(PersonAnimator()->states[0].clip, PersonRig(2), "person walk");
 }
 
+// With a window the rig's shared meshes keep only their GPU copy; a dead body made after that (a later
+// level's animals) still holds every part.
+TEST(Animals, DeadBodiesAreWholeOnceTheRigsMeshesDroppedTheirVertices) {
+    const DinoPlan& plan = *AnimalLookOf(AnimalKind::Cow).plan;
+    const rexo::MeshData before = DinoModel(plan);
+    rexo::Mesh::dropCpuCopiesAfterUpload(true);
+    for (const RigPart& part : DinoRig(plan).parts())
+        if (part.mesh) part.mesh->weld();
+    rexo::Mesh::dropCpuCopiesAfterUpload(false);
+    ASSERT_FALSE(DinoRig(plan).parts().front().mesh->hasCpuCopy());
+    const rexo::MeshData after = DinoModel(plan);
+    EXPECT_GT(after.indices.size(), 0u);
+    EXPECT_EQ(after.indices, before.indices);
+    EXPECT_EQ(after.positions.size(), before.positions.size());
+}
+
 }  // namespace
 }  // namespace game::art
