@@ -37,12 +37,21 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     int child = -1;
 };
 
+// Bullet's default pools hold 4096 contact manifolds and collision algorithms (~4 MB, written through when
+// made); a level has far fewer pairs touching at once, and any beyond a pool come from the heap instead.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       layers_(world.subsystem<CollisionLayers>()),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
