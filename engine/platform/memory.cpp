@@ -13,4 +13,10 @@ size_t liveHeapBytes() {
 #endif
 }
 
+void returnFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace rexo

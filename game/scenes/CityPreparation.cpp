@@ -9,6 +9,7 @@
 
 #include "engine/core/subsystem.h"
 #include "engine/core/world.h"
+#include "engine/platform/memory.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/screen.h"
@@ -171,7 +172,13 @@ PreparedCity TakePreparedCity(rexo::World& world, int level) {
                              ? std::chrono::microseconds(0)
                              : kPoll) != std::future_status::ready) {
     }
-    return city.get();
+    PreparedCity prepared = city.get();
+    // The helper threads' heaps now hold only the preparation's scratch and the welded copies that the
+    // uploads freed: upload the rest and give those pages back before the build and the first frame grow
+    // the main thread's heap.
+    preparations.uploadQueued(Clock::time_point::max());
+    rexo::returnFreedHeap();
+    return prepared;
 }
 
 }  // namespace game
