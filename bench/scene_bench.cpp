@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,6 +30,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
@@ -69,6 +71,19 @@ double peakMb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024.0;
+}
+
+// Where the resident memory is at the end of play: the allocator's live bytes, the rest of the anonymous
+// pages (the allocator's free pages, driver and thread mappings) and the mapped files (mostly code).
+json memoryNow() {
+    json out;
+    out["heap_live_mb"] = static_cast<double>(rexo::liveHeapBytes()) / (1 << 20);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        for (auto [field, key] : {std::pair{"RssAnon:", "rss_anon_mb"}, std::pair{"RssFile:", "rss_file_mb"}})
+            if (line.rfind(field, 0) == 0)
+                out[key] = std::atof(line.c_str() + std::strlen(field)) / 1024;  // kB
+    return out;
 }
 
 struct Args {
@@ -197,6 +212,7 @@ class GameRun {
         out["play_draws"] = st.drawCalls;
         out["play_triangles"] = st.triangles;
         out["peak_mb"] = peakMb();
+        out["memory"] = memoryNow();
         return out;
     }
 
