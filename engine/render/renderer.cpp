@@ -59,15 +59,16 @@ void Renderer::render(World& world) {
     unsigned screen = drawsOnlyClears(order)
                           ? 0
                           : gpu_->msaa.prepare(width, height, Quality::msaaSamples(), Quality::renderScale());
-    glBindFramebuffer(GL_FRAMEBUFFER, screen);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     grid_.rebuild(meshes_.items());
     float screenScale = screen ? gpu_->msaa.scale() : 1;
-    for (Camera* c : order) drawCamera(*c, screen, screenScale);
+    // The screen is cleared after the cameras with targets, in the same batch of work as what is drawn on
+    // it: a clear of its own would be one more hand-over to the rasteriser.
+    auto onScreen = std::partition_point(order.begin(), order.end(),
+                                         [](const Camera* c) { return c->targetTexture() != nullptr; });
+    for (auto it = order.begin(); it != onScreen; ++it) drawCamera(**it, screen, screenScale);
+    clearScreen(screen, width, height);
+    for (auto it = onScreen; it != order.end(); ++it) drawCamera(**it, screen, screenScale);
     gpu_->pictures.endFrame();
 
     if (screen) {
@@ -85,6 +86,15 @@ void Renderer::render(World& world) {
     glUseProgram(0);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::clearScreen(unsigned framebuffer, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 bool Renderer::drawsOnlyClears(const std::vector<Camera*>& cameras) {

@@ -66,6 +66,7 @@ class Renderer : public Subsystem {
     struct Gpu;
     // True when no screen camera sees a layer or the sky (cameras drawing into textures aside).
     static bool drawsOnlyClears(const std::vector<Camera*>& cameras);
+    void clearScreen(unsigned framebuffer, int width, int height);
     void drawCamera(Camera& camera, unsigned screenFramebuffer, float screenScale);
     void clearView(const Camera& camera, const Camera::PixelRect& pixels);
     void drawScene(const Camera& camera, const CameraView& view);
