@@ -9,11 +9,21 @@
 namespace rexo {
 
 void MeshRenderer::OnEnable() {
-    world().subsystem<Renderer>().meshRenderers().add(*this);
+    Renderer& r = world().subsystem<Renderer>();
+    r.meshRenderers().add(*this);
+    r.grid().add(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    if (Renderer* r = world().findSubsystem<Renderer>()) r->meshRenderers().remove(*this);
+    if (Renderer* r = world().findSubsystem<Renderer>()) {
+        r->meshRenderers().remove(*this);
+        r->grid().remove(*this);
+    }
+}
+
+void MeshRenderer::setMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh), stamp_ = 0;
+    if (gridSlot_.cell != GridSlot::kOut) world().subsystem<Renderer>().grid().refile(*this);
 }
 
 void MeshRenderer::refresh() const {

@@ -10,6 +10,7 @@
 #include "engine/render/live_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_grid.h"
 
 namespace rexo {
 
@@ -20,7 +21,7 @@ class MeshRenderer : public Component, public LiveListEntry {
         : mesh_(std::move(mesh)), material_(std::move(material)) {}
 
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
-    void setMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh), stamp_ = 0; }
+    void setMesh(std::shared_ptr<Mesh> mesh);
     // Null draws with the default material (white, lit).
     const std::shared_ptr<Material>& material() const { return material_; }
     void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
@@ -45,6 +46,7 @@ class MeshRenderer : public Component, public LiveListEntry {
     void OnDisable() override;
 
   private:
+    friend class RenderGrid;
     void refresh() const;
 
     std::shared_ptr<Mesh> mesh_;
@@ -57,6 +59,7 @@ class MeshRenderer : public Component, public LiveListEntry {
     mutable const Mesh* boundsOf_ = nullptr;
     mutable Vec3 center_, extents_;
     mutable bool mirrored_ = false;
+    GridSlot gridSlot_;
 };
 
 }  // namespace rexo

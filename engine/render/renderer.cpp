@@ -60,7 +60,7 @@ void Renderer::render(World& world) {
                           ? 0
                           : gpu_->msaa.prepare(width, height, Quality::msaaSamples(), Quality::renderScale());
 
-    grid_.rebuild(meshes_.items());
+    grid_.update();
     float screenScale = screen ? gpu_->msaa.scale() : 1;
     // The screen is cleared after the cameras with targets, in the same batch of work as what is drawn on
     // it: a clear of its own would be one more hand-over to the rasteriser.

@@ -3,7 +3,8 @@
 // the interface. Cameras with a render target draw first, then the others by depth; each clears its
 // viewport (sky, colour, depth only or nothing) and draws opaque meshes, blob shadows, lines, particles and
 // then, for cameras that show fades, the faded meshes see-through.
-// The mesh renderers are filed into a grid once a frame; each camera collects what it sees from it.
+// The mesh renderers are filed in a grid, brought up to date once a frame; each camera collects what it
+// sees from it.
 // Without graphics (Screen::hasGraphics() false) it draws nothing and the game runs the same.
 //
 // GL state left for whoever draws next: frame buffer 0 bound, viewport the whole drawable, no scissor,
@@ -49,6 +50,8 @@ class Renderer : public Subsystem {
     LiveList<LineRenderer>& lineRenderers() { return lines_; }
     LiveList<ParticleSystem>& particleSystems() { return particles_; }
     LiveList<Light>& lights() { return lights_; }
+    // The live mesh renderers filed by where they are, kept by the renderers too.
+    RenderGrid& grid() { return grid_; }
 
     // Redraws of cached map pictures so far (see picture_cache.h).
     int pictureRedraws() const;
