@@ -64,8 +64,12 @@ void RadarHandler::Update() {
 
 void RadarHandler::LateUpdate() {
     if (!NeedRadarIcon || !RadarRef) return;
-    if (rexo::GameObject* arrow = ArrowSprite())
-        arrow->setActive(wantsArrow_ && (!Kind || world().subsystem<RadarPicks>().picked(*Kind, *this)));
+    const bool show = wantsArrow_ && (!Kind || world().subsystem<RadarPicks>().picked(*Kind, *this));
+    if (show == arrowShown_) return;
+    if (rexo::GameObject* arrow = ArrowSprite()) {
+        arrow->setActive(show);
+        arrowShown_ = show;
+    }
 }
 
 void RadarPicks::offer(MissionKind kind, RadarHandler& target, float distance) {

@@ -46,6 +46,8 @@ class RadarHandler : public rexo::Behaviour {
   private:
     bool StillWanted() const;
     bool wantsArrow_ = false;
+    // What LateUpdate last set the arrow to: only this handler shows and hides it.
+    std::optional<bool> arrowShown_;
     void ShowDetached(bool on);
     bool detached_ = false;
 };
