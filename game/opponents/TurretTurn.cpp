@@ -38,7 +38,8 @@ rexo::Routine TurretTurn::FindClosestTarget() {
             const auto* box = getComponent<rexo::BoxCollider>();
             const Vec3 lift{0, box ? box->size().y * 0.5f : 0, 0};
             const Vec3 from = transform().position();
-            for (rexo::GameObject* candidate : world().findAllWithTag(EnemiesTag)) {
+            for (rexo::GameObject* candidate :
+                 world().subsystem<TurretTargets>().Tagged(world(), EnemiesTag)) {
                 const Vec3 at = candidate->transform().position();
                 const float d = (at - from).sqrLength();
                 if (d >= range || d >= TargetDistance) continue;
@@ -50,6 +51,12 @@ rexo::Routine TurretTurn::FindClosestTarget() {
         Target = aimPoint;
         co_await rexo::WaitSeconds{searchTimeDelay};
     }
+}
+
+const std::vector<rexo::GameObject*>& TurretTargets::Tagged(rexo::World& world, const std::string& tag) {
+    for (const auto& [name, objects] : found_)
+        if (name == tag) return objects;
+    return found_.emplace_back(tag, world.findAllWithTag(tag)).second;
 }
 
 void TurretTurn::LateUpdate() {

@@ -12,11 +12,13 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/core/subsystem.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
 
 namespace rexo {
 class Animator;
+class GameObject;
 class Transform;
 }  // namespace rexo
 
@@ -66,6 +68,18 @@ class TurretTurn : public rexo::Behaviour {
     void fire();
     void setPitch(rexo::Transform& pitch) const;
     float maxTurn() const { return SpeedTurn / 10; }
+};
+
+// The active objects of each tag the turrets hunt, found once a frame: turrets started together search in
+// the same frames.
+class TurretTargets final : public rexo::Subsystem {
+  public:
+    explicit TurretTargets(rexo::World&) {}
+    void beginFrame(rexo::World&) override { found_.clear(); }
+    const std::vector<rexo::GameObject*>& Tagged(rexo::World& world, const std::string& tag);
+
+  private:
+    std::vector<std::pair<std::string, std::vector<rexo::GameObject*>>> found_;
 };
 
 }  // namespace game
