@@ -26,10 +26,15 @@ bool CheckMapobject::IsDown(const rexo::GameObject& object) {
     return object.tag() == "SecondHit" || object.tag() == "Finish";
 }
 
+void CheckMapobject::Place(rexo::Transform& marker, Vec3 at) {
+    if (marker.parent() || marker.localPosition() != at) marker.setPosition(at);
+}
+
 void CheckMapobject::LateUpdate() {
-    if (!Iconobj || !Playerobj) return;
+    rexo::GameObject* iconObject = Iconobj.get();
+    if (!iconObject || !Playerobj) return;
     if (detached_ && IsDown(gameObject())) {
-        Iconobj->setActive(false);
+        iconObject->setActive(false);
         if (LargeMapIcon) LargeMapIcon->setActive(false);
         return;
     }
@@ -38,8 +43,9 @@ void CheckMapobject::LateUpdate() {
     currentpos = {object.x, 0, object.z};
     playerpos = dino - currentpos;
     newpos = Vec3::clampMagnitude(playerpos, PinRadius);
-    Iconobj->transform().setPosition(dino - newpos);
-    if (auto* icon = Iconobj->getComponent<MapIcon>())
+    Place(iconObject->transform(), dino - newpos);
+    if (!picture_ || &picture_->gameObject() != iconObject) picture_ = iconObject->getComponent<MapIcon>();
+    if (MapIcon* icon = picture_.get())
         icon->scale = playerpos.sqrLength() > PinRadius * PinRadius ? PinnedScale : 1;
     Newdir = (dino - object).normalized();
     if (Newdir.sqrLength() > 0) rot = rexo::Quat::lookRotation(Newdir).eulerAngles();

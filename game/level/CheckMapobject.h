@@ -9,11 +9,13 @@
 
 namespace rexo {
 class GameObject;
-}
+class Transform;
+}  // namespace rexo
 
 namespace game {
 
 class DinoController;
+class MapIcon;
 
 class CheckMapobject : public rexo::Behaviour {
   public:
@@ -21,6 +23,8 @@ class CheckMapobject : public rexo::Behaviour {
     static constexpr float PinnedScale = 0.75f;  // a pinned icon is drawn smaller than one on its object
     // A knocked or killed object is retagged "SecondHit" (or "Finish" when it is not pushed).
     static bool IsDown(const rexo::GameObject& object);
+    // Moves a marker to `at`; a detached one standing still is left as it is (its transform keeps its stamp).
+    static void Place(rexo::Transform& marker, rexo::Vec3 at);
 
     rexo::Ref<rexo::GameObject> Playerobj;     // the dinosaur controller's object
     rexo::Ref<DinoController> _playerref;      // the dinosaur controller
@@ -40,6 +44,7 @@ class CheckMapobject : public rexo::Behaviour {
   private:
     void ShowIcon(bool on);
     bool detached_ = false;
+    rexo::Ref<MapIcon> picture_;  // Iconobj's picture, once found
 };
 
 }  // namespace game

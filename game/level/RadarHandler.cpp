@@ -52,14 +52,21 @@ void RadarHandler::Update() {
     const DinoController* dino = DinoController::myScript.get();
     if (!dino) return;
     // Targets move: the detached icon keeps to where the target is.
-    if (detached_) MissionIcon->transform().setPosition(OnRadarPlane(transform().position()));
+    if (detached_) CheckMapobject::Place(MissionIcon->transform(), OnRadarPlane(transform().position()));
     rexo::Transform& radar = RadarRef->transform();
-    radar.setPosition(OnRadarPlane(dino->transform().position()));
     const Vec3 icon = MissionIcon->transform().position();
-    if ((icon - radar.position()).sqrLength() > 1e-6f) radar.lookAt(icon);
+    PoseRadar(radar, OnRadarPlane(dino->transform().position()), icon);
     const float distance = Vec3::distance(icon, radar.position());
     wantsArrow_ = StillWanted() && distance > ArrowDistance;
     if (wantsArrow_ && Kind) world().subsystem<RadarPicks>().offer(*Kind, *this, distance);
+}
+
+// Detached, the radar moves only here: a pose from the same two points is the one it has.
+void RadarHandler::PoseRadar(rexo::Transform& radar, Vec3 at, Vec3 icon) {
+    if (detached_ && posed_ && posed_->at == at && posed_->icon == icon) return;
+    radar.setPosition(at);
+    if ((icon - radar.position()).sqrLength() > 1e-6f) radar.lookAt(icon);
+    posed_ = Pose{at, icon};
 }
 
 void RadarHandler::LateUpdate() {

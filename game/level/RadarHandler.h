@@ -11,11 +11,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/core/subsystem.h"
+#include "engine/math/vec.h"
 #include "game/data/LevelTable.h"
 
 namespace rexo {
 class GameObject;
-}
+class Transform;
+}  // namespace rexo
 
 namespace game {
 
@@ -50,6 +52,11 @@ class RadarHandler : public rexo::Behaviour {
     std::optional<bool> arrowShown_;
     void ShowDetached(bool on);
     bool detached_ = false;
+    struct Pose {
+        rexo::Vec3 at, icon;
+    };
+    void PoseRadar(rexo::Transform& radar, rexo::Vec3 at, rexo::Vec3 icon);
+    std::optional<Pose> posed_;  // the points the radar was last posed from
 };
 
 // The nearest target of each mission kind that wants its arrow this frame.
