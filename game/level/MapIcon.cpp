@@ -40,16 +40,17 @@ void MapIconLayer::OnDisable() {
     world().subsystem<MapIcons>().remove(*this);
 }
 
-rexo::Image& MapIconLayer::ImageAt(size_t i) {
-    while (pool_.size() <= i || !pool_[i]) {
+MapIconLayer::Slot& MapIconLayer::SlotAt(size_t i) {
+    while (pool_.size() <= i || !pool_[i].image || !pool_[i].rect) {
         rexo::Image& image = rexo::ui::image(transform(), "MapIcon", rexo::ui::Place::centre({}, {22, 22}),
                                              {.catchesPointers = false});
+        const Slot slot{&image, image.getComponent<rexo::UiRect>()};
         if (pool_.size() <= i)
-            pool_.emplace_back(&image);
+            pool_.push_back(slot);
         else
-            pool_[i] = &image;
+            pool_[i] = slot;
     }
-    return *pool_[i];
+    return pool_[i];
 }
 
 bool MapIconLayer::Shows(const MapIcon& icon) const {
@@ -70,12 +71,13 @@ void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
             const rexo::Transform& t = icon->transform();
             const rexo::Vec3 at = toViewport(t.position());
             if (!OnView(at) || !icon->sprite || !Shows(*icon)) continue;
-            rexo::Image& image = ImageAt(used++);
+            Slot& slot = SlotAt(used++);
+            rexo::Image& image = *slot.image;
             image.gameObject().setActive(true);
-            image.sprite = icon->sprite;
+            if (image.sprite != icon->sprite) image.sprite = icon->sprite;
             image.color = icon->color;
             const float size = icon->size * icon->scale * iconScale;
-            auto* r = image.getComponent<rexo::UiRect>();
+            rexo::UiRect* r = slot.rect.get();
             r->sizeDelta = {size, size};
             r->setAnchoredPosition({(at.x - 0.5f) * area.x, (at.y - 0.5f) * area.y});
             float roll = 0;
@@ -90,22 +92,40 @@ void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
     }
     shown_ = static_cast<int>(used);
     for (size_t i = used; i < pool_.size(); ++i)
-        if (pool_[i]) pool_[i]->gameObject().setActive(false);
+        if (pool_[i].image) pool_[i].image->gameObject().setActive(false);
+}
+
+void MapIcons::add(MapIcon& icon) {
+    icons_.push_back(&icon);
+    sorted_.clear();
 }
 
 void MapIcons::remove(MapIcon& icon) {
     Erase(icons_, icon);
+    sorted_.clear();
 }
 
 void MapIcons::remove(MapIconLayer& layer) {
     Erase(layers_, layer);
 }
 
+// The icons by order, the earlier added first among equals; sorted again after a change of the list or of
+// an order.
+const std::vector<MapIcon*>& MapIcons::Sorted() {
+    bool same = sorted_.size() == icons_.size();
+    for (size_t i = 0; same && i < sorted_.size(); ++i) same = sorted_[i]->order == sortedOrders_[i];
+    if (same) return sorted_;
+    sorted_ = icons_;
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const MapIcon* a, const MapIcon* b) { return a->order < b->order; });
+    sortedOrders_.clear();
+    for (const MapIcon* icon : sorted_) sortedOrders_.push_back(icon->order);
+    return sorted_;
+}
+
 void MapIcons::afterLateUpdate(rexo::World&) {
     if (layers_.empty()) return;
-    std::vector<MapIcon*> sorted = icons_;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const MapIcon* a, const MapIcon* b) { return a->order < b->order; });
+    const std::vector<MapIcon*>& sorted = Sorted();
     for (MapIconLayer* layer : layers_) layer->Place(sorted);
 }
 

@@ -18,6 +18,7 @@ namespace rexo {
 class Camera;
 class Image;
 class Sprite;
+class UiRect;
 }  // namespace rexo
 
 namespace game {
@@ -52,9 +53,13 @@ class MapIconLayer : public rexo::Behaviour {
     void OnDisable() override;
 
   private:
-    rexo::Image& ImageAt(size_t i);
+    struct Slot {
+        rexo::Ref<rexo::Image> image;
+        rexo::Ref<rexo::UiRect> rect;
+    };
+    Slot& SlotAt(size_t i);
     bool Shows(const MapIcon& icon) const;
-    std::vector<rexo::Ref<rexo::Image>> pool_;
+    std::vector<Slot> pool_;
     int shown_ = 0;
 };
 
@@ -64,13 +69,16 @@ class MapIcons final : public rexo::Subsystem {
     explicit MapIcons(rexo::World&) {}
     void afterLateUpdate(rexo::World&) override;
 
-    void add(MapIcon& icon) { icons_.push_back(&icon); }
+    void add(MapIcon& icon);
     void remove(MapIcon& icon);
     void add(MapIconLayer& layer) { layers_.push_back(&layer); }
     void remove(MapIconLayer& layer);
 
   private:
+    const std::vector<MapIcon*>& Sorted();
     std::vector<MapIcon*> icons_;
+    std::vector<MapIcon*> sorted_;  // empty after a change of icons_
+    std::vector<int> sortedOrders_;
     std::vector<MapIconLayer*> layers_;
 };
 

@@ -31,9 +31,10 @@ void PeopleRunning::ONBack() {
 }
 
 void PeopleRunning::Update() {
+    rexo::Transform& t = transform();
     const float step = kSpeed * rexo::Time::deltaTime();
-    if (Is_MoveFront) transform().setPosition(transform().position() + transform().forward() * step);
-    if (Is_MoveBack) transform().setPosition(transform().position() - transform().forward() * step);
+    if (Is_MoveFront) t.setPosition(t.position() + t.forward() * step);
+    if (Is_MoveBack) t.setPosition(t.position() - t.forward() * step);
 }
 
 void generatepeople::Start() {
@@ -65,7 +66,8 @@ void WalkGait::LateUpdate() {
     if (dt <= 0) return;
     const float pace = rexo::Vec3::distance(at, last_) / dt;
     last_ = at;
-    if (auto* animator = getComponent<rexo::Animator>()) {
+    if (!animator_) animator_ = getComponent<rexo::Animator>();
+    if (rexo::Animator* animator = animator_.get()) {
         animator->setBool("Still", pace <= kMovingSpeed);
         animator->setFloat("Pace", pace);
     }

@@ -4,7 +4,12 @@
 //
 // `ONForward` and `ONBack` are spelled as the scene calls them.
 #include "engine/core/behaviour.h"
+#include "engine/core/object.h"
 #include "engine/math/vec.h"
+
+namespace rexo {
+class Animator;
+}
 
 namespace game {
 
@@ -53,6 +58,7 @@ class WalkGait : public rexo::Behaviour {
 
   private:
     rexo::Vec3 last_{};
+    rexo::Ref<rexo::Animator> animator_;  // the object's animator, once found
 };
 
 // A wandering person runs from the dinosaur: within kScare units it gets a point kRunTo units further away
