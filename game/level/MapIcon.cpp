@@ -44,7 +44,7 @@ MapIconLayer::Slot& MapIconLayer::SlotAt(size_t i) {
     while (pool_.size() <= i || !pool_[i].image || !pool_[i].rect) {
         rexo::Image& image = rexo::ui::image(transform(), "MapIcon", rexo::ui::Place::centre({}, {22, 22}),
                                              {.catchesPointers = false});
-        const Slot slot{&image, image.getComponent<rexo::UiRect>()};
+        const Slot slot{&image, image.getComponent<rexo::UiRect>(), std::nullopt};
         if (pool_.size() <= i)
             pool_.push_back(slot);
         else
@@ -87,7 +87,8 @@ void MapIconLayer::Place(const std::vector<MapIcon*>& icons) {
                 // The picture points up; a positive roll turns it counter-clockwise.
                 if (dx != 0 || dy != 0) roll = std::atan2(-dx, dy) * 57.29578f;
             }
-            image.transform().setLocalRotation(rexo::Quat::euler(0, 0, roll));
+            if (slot.roll != roll) image.transform().setLocalRotation(rexo::Quat::euler(0, 0, roll));
+            slot.roll = roll;
         }
     }
     shown_ = static_cast<int>(used);

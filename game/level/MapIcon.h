@@ -7,6 +7,7 @@
 // map shows it.
 // Layers are placed after every behaviour's LateUpdate, where the markers have moved for the frame.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -56,6 +57,7 @@ class MapIconLayer : public rexo::Behaviour {
     struct Slot {
         rexo::Ref<rexo::Image> image;
         rexo::Ref<rexo::UiRect> rect;
+        std::optional<float> roll;  // the image's turn, once set
     };
     Slot& SlotAt(size_t i);
     bool Shows(const MapIcon& icon) const;
