@@ -119,6 +119,11 @@ class GameObject final : public Object {
     bool survives_ = false;
     bool destroyQueued_ = false;
     bool buildQueued_ = false;
+    // Changed while a build ran, and not refreshed since: the object's subtree as a whole, or something in
+    // it. A refresh marks the children it will reach, and clears the marks of the object when it ends.
+    bool unsettled_ = false;
+    bool unsettledBelow_ = false;
+    bool refreshing_ = false;  // a refresh of its subtree is under way
     int sceneId_ = 0;
     size_t worldIndex_ = 0;
     Transform* transform_ = nullptr;

@@ -88,31 +88,70 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 
 void World::endBuild() {
     if (--buildDepth_ > 0) return;
-    // Refreshing may create more objects (Awake builds children); those join the list.
+    // Refreshing may create more objects (Awake builds children); those join the list. A refresh reaches the
+    // object's whole subtree, so most later objects are settled by their turn: only what changed since (in a
+    // build an Awake ran) is refreshed again, in the same order.
     for (size_t i = 0; i < pendingBuild_.size(); ++i)
         if (GameObject* go = pendingBuild_[i].get()) {
             go->buildQueued_ = false;
-            refreshSubtree(*go);
+            settleSubtree(*go);
         }
     pendingBuild_.clear();
 }
 
 void World::queueForBuild(GameObject& go) {
+    markUnsettled(go);
     if (go.buildQueued_) return;
     go.buildQueued_ = true;
     pendingBuild_.emplace_back(go);
 }
 
-void World::onComponentAttached(Component& c) {
-    if (buildDepth_ > 0) {
-        queueForBuild(c.gameObject());
+void World::markUnsettled(GameObject& go) {
+    go.unsettled_ = true;
+    for (Transform* t = &go.transform(); t; t = t->parent()) t->gameObject().unsettledBelow_ = true;
+}
+
+void World::settleSubtree(GameObject& go) {
+    if (go.refreshing_) {
+        // A refresh of it further up the stack was cut into (an Awake's nested build ended): catch up on what
+        // that refresh would reach, its components and the children it has not reached yet.
+        if (refreshObject(go)) settleChildren(go);
         return;
     }
+    if (go.unsettled_) {
+        refreshSubtree(go);
+        return;
+    }
+    if (!go.unsettledBelow_) return;
+    Ref<GameObject> self(go);
+    settleChildren(go);
+    if (self) go.unsettledBelow_ = false;
+}
+
+void World::settleChildren(GameObject& go) {
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : go.transform().children()) kids.emplace_back(t->gameObject());
+    for (auto& k : kids)
+        if (GameObject* g = k.get()) settleSubtree(*g);
+}
+
+void World::onComponentAttached(Component& c) {
+    GameObject& go = c.gameObject();
+    if (buildDepth_ > 0) {
+        queueForBuild(go);
+        return;
+    }
+    Ref<GameObject> self(go);
+    const bool underWay = beginRefresh(go);
     refreshComponent(c);
+    if (self) go.refreshing_ = underWay;
 }
 
 void World::onEnabledChanged(Component& c) {
-    if (buildDepth_ > 0) return;  // settled when the build ends
+    if (buildDepth_ > 0) {  // settled when the build ends
+        markUnsettled(c.gameObject());
+        return;
+    }
     refreshComponent(c);
 }
 
@@ -123,13 +162,32 @@ void World::refreshSubtree(GameObject& go) {
         return;
     }
     Ref<GameObject> self(go);
-    if (!go.activeInHierarchy()) routines_.stopObject(go.slot());
-    for (size_t i = 0; i < go.components_.size() && self; ++i) refreshComponent(*go.components_[i]);
-    if (!self) return;
+    const bool underWay = beginRefresh(go);
+    for (Transform* t : go.transform().children()) t->gameObject().unsettled_ = true;  // not reached yet
+    if (!refreshObject(go)) return;
     std::vector<Ref<GameObject>> kids;
     for (Transform* t : go.transform().children()) kids.emplace_back(t->gameObject());
     for (auto& k : kids)
         if (GameObject* g = k.get()) refreshSubtree(*g);
+    if (!self) return;
+    go.refreshing_ = underWay;
+    go.unsettled_ = go.unsettledBelow_ = false;
+}
+
+bool World::beginRefresh(GameObject& go) {
+    if (go.refreshing_) return true;
+    go.refreshing_ = true;
+    Transform* parent = go.transform().parent();
+    if (!parent || !parent->gameObject().refreshing_)  // else the parent's own marks lead here
+        for (Transform* t = parent; t; t = t->parent()) t->gameObject().unsettledBelow_ = true;
+    return false;
+}
+
+bool World::refreshObject(GameObject& go) {
+    Ref<GameObject> self(go);
+    if (!go.activeInHierarchy()) routines_.stopObject(go.slot());
+    for (size_t i = 0; i < go.components_.size() && self; ++i) refreshComponent(*go.components_[i]);
+    return static_cast<bool>(self);
 }
 
 void World::refreshComponent(Component& c) {

@@ -137,7 +137,18 @@ class World {
     void endBuild();
     // Each object waits at most once for the build to end.
     void queueForBuild(GameObject& go);
+    // Marks what a build's end must refresh: the object's subtree, and the way down to it from its root.
+    void markUnsettled(GameObject& go);
     void refreshSubtree(GameObject& go);
+    // Marks a refresh of the object under way, and the way down to it, so that the end of a build nested in
+    // it (an Awake that builds) reaches it and catches up. True when one was under way already.
+    bool beginRefresh(GameObject& go);
+    // The object's components; false when that destroyed it.
+    bool refreshObject(GameObject& go);
+    // Refreshes the parts of the subtree changed since they were last refreshed (the rest would refresh to no
+    // effect), and catches up on refreshes under way.
+    void settleSubtree(GameObject& go);
+    void settleChildren(GameObject& go);
     void refreshComponent(Component& c);
     void setLive(Component& c, bool live);
     void runStarts();

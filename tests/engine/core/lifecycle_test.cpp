@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "recorder.h"
 #include "support/test_world.h"
 
@@ -111,6 +113,70 @@ TEST(LifeCycle, BuildScopeDefersAwakeUntilTheBuilderIsDone) {
         EXPECT_TRUE(log.empty());
     }
     EXPECT_EQ(log, (Log{"Awake", "OnEnable"}));
+}
+
+// A recorder whose Awake then runs more (builds, adds components).
+struct AwakeRuns : Recorder {
+    AwakeRuns(Log* log, std::string id, std::function<void()> run)
+        : Recorder(log, std::move(id)), run_(std::move(run)) {}
+    void Awake() override {
+        Recorder::Awake();
+        run_();
+    }
+    std::function<void()> run_;
+};
+
+// An Awake that builds more (a spawner filling a marker) ends a nested build while the outer build's end is
+// still refreshing: what it made and changed in the part already refreshed comes alive at once, in hierarchy
+// order, the spawner itself among it (it goes live before its Awake returns), and the outer build's later
+// objects after it.
+TEST(LifeCycle, ANestedBuildInAnAwakeComesAliveInHierarchyOrder) {
+    Log log;  // outlives the world, whose teardown still calls OnDisable
+    TestWorld w;
+    {
+        World::BuildScope scope(*w);
+        GameObject& root = w.make("root");
+        GameObject& marker = w.make("marker", &root.transform());
+        marker.addComponent<Recorder>(&log, "marker");
+        Recorder& off = marker.addComponent<Recorder>(&log, "off");
+        off.setEnabled(false);
+        GameObject& hidden = w.make("hidden", &marker.transform(), false);
+        hidden.addComponent<Recorder>(&log, "hidden");
+        w.make("spawner", &root.transform()).addComponent<AwakeRuns>(&log, "spawner", [&] {
+            World::BuildScope nested(*w);
+            w.make("unit", &marker.transform()).addComponent<Recorder>(&log, "unit");
+            off.setEnabled(true);
+            hidden.setActive(true);
+        });
+        w.make("later", &root.transform()).addComponent<Recorder>(&log, "later");
+    }
+    EXPECT_EQ(log, (Log{"marker.Awake", "marker.OnEnable", "off.Awake", "spawner.Awake", "off.OnEnable",
+                        "hidden.Awake", "hidden.OnEnable", "unit.Awake", "unit.OnEnable", "spawner.OnEnable",
+                        "later.Awake", "later.OnEnable"}));
+}
+
+// The same when the refresh cut into is an activation (its children were never queued), and the spawner is
+// added in an Awake to an object refreshed already: what the activation has still to reach, and every Awake
+// under way, come alive before the nested build's own objects.
+TEST(LifeCycle, ANestedBuildCatchesUpOnTheRefreshItCutInto) {
+    Log log;
+    TestWorld w;
+    GameObject& parent = w.make("parent", nullptr, false);
+    GameObject& first = w.make("first", &parent.transform());
+    first.addComponent<Recorder>(&log, "first");
+    w.make("adder", &parent.transform()).addComponent<AwakeRuns>(&log, "adder", [&] {
+        first.addComponent<AwakeRuns>(&log, "spawner", [&] {
+            World::BuildScope nested(*w);
+            w.make("unit").addComponent<Recorder>(&log, "unit");
+        });
+    });
+    w.make("last", &parent.transform()).addComponent<Recorder>(&log, "last");
+    {
+        World::BuildScope scope(*w);
+        parent.setActive(true);
+    }
+    EXPECT_EQ(log, (Log{"first.Awake", "first.OnEnable", "adder.Awake", "spawner.Awake", "spawner.OnEnable",
+                        "adder.OnEnable", "last.Awake", "last.OnEnable", "unit.Awake", "unit.OnEnable"}));
 }
 
 TEST(Destroy, WaitsForItsScaledDelayAndEndOfFrame) {
