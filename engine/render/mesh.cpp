@@ -54,8 +54,12 @@ Mesh* Mesh::standIn(Detail detail) {
         standInsMade_[i] = true;
         if (indexCount() / 3 >= kDetailedTriangles)
             if (MeshData d = detail == Detail::Box ? boundsBox(data_) : withoutThinParts(data_);
-                !d.indices.empty())
-                standIns_[i] = std::make_unique<Mesh>(std::move(d));
+                !d.indices.empty()) {
+                auto standIn = std::make_unique<Mesh>(std::move(d));
+                standIn->standInsMade_ = {true, true};  // only the mesh itself is drawn from afar
+                standIn->weld();  // on the thread making it, like its mesh, not at its upload
+                standIns_[i] = std::move(standIn);
+            }
     }
     return standIns_[i].get();
 }

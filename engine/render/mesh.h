@@ -45,7 +45,8 @@ class Mesh {
 
     // Stand-ins drawn in this mesh's place from afar, made on first use: Coarse leaves out the thin parts
     // (mesh_detail.h), Box is the box over the bounds (mesh_box.h). Null for meshes of fewer than
-    // kDetailedTriangles, which gain nothing from them, and where a stand-in would look wrong.
+    // kDetailedTriangles, which gain nothing from them, and where a stand-in would look wrong. Stand-ins are
+    // welded when made and have no stand-ins of their own.
     static constexpr int kDetailedTriangles = 36;
     enum class Detail { Coarse, Box };
     Mesh* standIn(Detail detail);

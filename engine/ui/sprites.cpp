@@ -1,6 +1,7 @@
 #include "engine/ui/sprites.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -75,6 +76,7 @@ struct Registry {
         {"shadow", shadow},
     };
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> made;
+    std::mutex lock;
 };
 
 Registry& registry() {
@@ -86,19 +88,36 @@ Registry& registry() {
 
 void Sprites::add(std::string name, Maker make) {
     Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.lock);
     if (auto it = r.made.find(name); it != r.made.end()) r.made.erase(it);
     r.makers[std::move(name)] = std::move(make);
 }
 
 std::shared_ptr<Sprite> Sprites::get(std::string_view name) {
     Registry& r = registry();
-    if (auto it = r.made.find(name); it != r.made.end()) return it->second;
-    auto maker = r.makers.find(name);
-    if (maker == r.makers.end()) {
-        log::warn("ui", "no sprite named " + std::string(name));
-        return nullptr;
+    Maker make;
+    {
+        std::lock_guard<std::mutex> guard(r.lock);
+        if (auto it = r.made.find(name); it != r.made.end()) return it->second;
+        auto maker = r.makers.find(name);
+        if (maker == r.makers.end()) {
+            log::warn("ui", "no sprite named " + std::string(name));
+            return nullptr;
+        }
+        make = maker->second;
     }
-    return r.made.emplace(std::string(name), maker->second()).first->second;
+    std::shared_ptr<Sprite> made = make();  // outside the lock: painting takes a while
+    std::lock_guard<std::mutex> guard(r.lock);
+    return r.made.emplace(std::string(name), std::move(made)).first->second;  // keeps one made meanwhile
+}
+
+std::vector<std::string> Sprites::unmade() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.lock);
+    std::vector<std::string> names;
+    for (const auto& [name, maker] : r.makers)
+        if (!r.made.contains(name)) names.push_back(name);
+    return names;
 }
 
 }  // namespace rexo

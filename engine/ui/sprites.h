@@ -1,11 +1,13 @@
 #pragma once
 // Interface sprites by name, made on first use and shared by every world. The engine brings the looks of
 // its own controls: "panel", "button", "button_pressed", "pill", "circle", "ring", "focus", "shadow"; the
-// game adds the rest (its icons) before it builds a scene.
+// game adds the rest (its icons) before it builds a scene. Safe to use from several threads (a loading worker
+// paints ahead what a scene will show).
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/sprite.h"
 
@@ -17,6 +19,8 @@ struct Sprites {
     static void add(std::string name, Maker make);
     // Null (with a log line) for an unknown name.
     static std::shared_ptr<Sprite> get(std::string_view name);
+    // The names of the sprites not made yet.
+    static std::vector<std::string> unmade();
 };
 
 }  // namespace rexo

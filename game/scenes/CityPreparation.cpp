@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/core/subsystem.h"
@@ -13,9 +15,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/screen.h"
+#include "engine/ui/sprites.h"
 #include "game/art/Animals.h"
 #include "game/art/Army.h"
 #include "game/art/Buildings.h"
+#include "game/art/MapIconSprites.h"
 #include "game/art/Parallel.h"
 #include "game/art/People.h"
 #include "game/art/Props.h"
@@ -28,30 +32,50 @@ namespace {
 
 constexpr float kGroundTile = 64;  // metres a side of a ground tile
 
+using Job = std::function<void()>;
+
 // Each model once, whatever number of copies the city holds.
 template <class Placements, class Make>
-void eachModel(const Placements& placements, Make make) {
+void eachModel(const Placements& placements, std::vector<Job>& jobs, Make make) {
     std::set<std::pair<int, int>> made;
     for (const auto& p : placements)
-        if (made.emplace(static_cast<int>(p.kind), p.variant).second) make(p);
+        if (made.emplace(static_cast<int>(p.kind), p.variant).second) jobs.push_back([p, make] { make(p); });
 }
 
-void makeModels(const CityLayout& c) {
-    eachModel(c.props, [](const PropPlacement& p) { art::PropModelOf(p.kind, p.variant); });
-    eachModel(c.vehicles, [](const VehiclePlacement& v) { art::VehicleModelOf(v.kind, v.variant); });
-    eachModel(c.opponents, [](const OpponentPlacement& o) { art::UnitModelOf(o.kind, o.variant); });
+// The making of every model the city shows, one job each. The dead animals' meshes live in the mesh cache,
+// which may let go of meshes nothing holds: the prepared city holds them until its build.
+std::vector<Job> modelJobs(const CityLayout& c, std::vector<std::shared_ptr<rexo::Mesh>>& deadAnimals) {
+    std::vector<Job> jobs;
     std::set<AnimalKind> animals;
-    for (const AnimalPlacement& a : c.animals)
-        if (animals.insert(a.kind).second) {
-            art::DinoRig(*art::AnimalLookOf(a.kind).plan);
-            art::DeadAnimalMesh(a.kind);
-        }
+    for (const AnimalPlacement& a : c.animals) animals.insert(a.kind);
+    deadAnimals.resize(animals.size());
+    size_t k = 0;
+    for (AnimalKind kind : animals)
+        jobs.push_back([kind, &dead = deadAnimals[k++]] {
+            art::DinoRig(*art::AnimalLookOf(kind).plan);
+            dead = art::DeadAnimalMesh(kind);
+        });
+    eachModel(c.opponents, jobs, [](const OpponentPlacement& o) { art::UnitModelOf(o.kind, o.variant); });
+    eachModel(c.vehicles, jobs, [](const VehiclePlacement& v) { art::VehicleModelOf(v.kind, v.variant); });
+    eachModel(c.props, jobs, [](const PropPlacement& p) { art::PropModelOf(p.kind, p.variant); });
     std::set<int> people;
-    for (const PersonPlacement& p : c.people)
-        if (people.insert(p.variant).second) art::PersonRig(p.variant);
+    for (const PersonPlacement& p : c.people) people.insert(p.variant);
     for (const PeopleSpawner& s : c.spawners)
-        for (size_t k = 0; k < s.slots.size(); ++k)
-            if (people.insert(static_cast<int>(k)).second) art::PersonRig(static_cast<int>(k));
+        for (size_t slot = 0; slot < s.slots.size(); ++slot) people.insert(static_cast<int>(slot));
+    for (int variant : people) jobs.push_back([variant] { art::PersonRig(variant); });
+    return jobs;
+}
+
+// The interface's pictures not painted yet (the level's controls and icons, its map markers): the level's
+// interface is built before its city.
+std::vector<Job> pictureJobs() {
+    std::vector<Job> jobs;
+    for (std::string& name : rexo::Sprites::unmade()) jobs.push_back([name] { rexo::Sprites::get(name); });
+    jobs.push_back([] {
+        art::MapIconSprite(art::Silhouette::Soldier);
+        art::RadarArrowSprite();
+    });
+    return jobs;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -133,23 +157,29 @@ PreparedCity MakePreparedCity(CityLayout layout, const MadeMesh& made) {
     PreparedCity p;
     p.layout = std::move(layout);
     const CityLayout& c = p.layout;
-    // The houses are most of the making of a city.
-    p.houses.resize(c.buildings.size());
-    art::ForEachInParallel(c.buildings.size(), [&](size_t i) {
-        const Building& h = c.buildings[i];
-        p.houses[i] = art::HouseMesh(h.style, HouseSize(h), h.variant);
-        if (made) made(p.houses[i]);
-    });
     auto welded = [&](rexo::MeshData data) {
         std::shared_ptr<rexo::Mesh> mesh = rexo::Mesh::create(std::move(data));
         mesh->weld();
         if (made) made(mesh);
         return mesh;
     };
-    for (rexo::MeshData& tile : rexo::meshkit::tiles(CityGroundMesh(c), kGroundTile))
-        p.groundTiles.push_back(welded(std::move(tile)));
-    p.water = welded(CityWaterMesh(c));
-    makeModels(c);
+    // Every piece is a job of its own on the art threads; the pictures, the ground, the water and the models
+    // go first, so that the houses, most of the work, fill the threads up to the end.
+    std::vector<Job> jobs = pictureJobs();
+    jobs.push_back([&] {
+        for (rexo::MeshData& tile : rexo::meshkit::tiles(CityGroundMesh(c), kGroundTile))
+            p.groundTiles.push_back(welded(std::move(tile)));
+    });
+    jobs.push_back([&] { p.water = welded(CityWaterMesh(c)); });
+    for (Job& job : modelJobs(c, p.deadAnimals)) jobs.push_back(std::move(job));
+    p.houses.resize(c.buildings.size());
+    for (size_t i = 0; i < c.buildings.size(); ++i)
+        jobs.push_back([&, i] {
+            const Building& h = c.buildings[i];
+            p.houses[i] = art::HouseMesh(h.style, HouseSize(h), h.variant);
+            if (made) made(p.houses[i]);
+        });
+    art::ForEachInParallel(jobs.size(), [&](size_t i) { jobs[i](); });
     return p;
 }
 

@@ -22,6 +22,7 @@ struct PreparedCity {
     std::vector<std::shared_ptr<rexo::Mesh>> houses;       // by building
     std::vector<std::shared_ptr<rexo::Mesh>> groundTiles;  // so that a camera draws only the ground it sees
     std::shared_ptr<rexo::Mesh> water;
+    std::vector<std::shared_ptr<rexo::Mesh>> deadAnimals;  // held for the build: the mesh cache may drop them
 };
 
 // Starts preparing the level's city on a worker thread; nothing when that level is being prepared already.

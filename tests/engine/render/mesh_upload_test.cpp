@@ -72,6 +72,18 @@ TEST_F(GlTest, AMeshOfMoreVerticesThanShortIndicesReachDrawsWhole) {
     EXPECT_EQ(pixelAt(cam.worldToScreenPoint({0, 0, 10})), kRed);
 }
 
+// The thread that welds a mesh (an art worker) also makes and welds its stand-ins, so that the upload on the
+// GL thread only copies buffers.
+TEST(Mesh, StandInsAreWeldedWithTheirMesh) {
+    DropAfterUpload drop;
+    std::shared_ptr<Mesh> mesh = Mesh::create(house());
+    mesh->weld();
+    Mesh* far = mesh->standIn(Mesh::Detail::Box);
+    ASSERT_NE(far, nullptr);
+    EXPECT_FALSE(far->hasCpuCopy()) << "welded, its CPU copy dropped, before any upload";
+    EXPECT_GT(far->indexCount(), 0);
+}
+
 TEST(Mesh, CountsOnlyWholeTriangles) {
     MeshData d = meshkit::box(Vec3::one(), Color::white());
     d.indices.push_back(0);  // a stray index: the GPU gets whole triangles only
