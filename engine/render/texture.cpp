@@ -73,10 +73,14 @@ Texture::~Texture() {
 }
 
 void Texture::update(const uint8_t* pixels) {
+    updateRegion(0, 0, width_, height_, pixels);
+}
+
+void Texture::updateRegion(int x, int y, int width, int height, const uint8_t* pixels) {
     if (!gl::alive(context_) || !texture_ || !pixels) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, grey_ ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, grey_ ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels);
     glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -27,6 +27,8 @@ class Texture {
     bool isRenderTarget() const { return framebuffer_ != 0 || renderTarget_; }
     // Replaces the pixels (same size and kind: RGBA, or grey for a grey texture).
     void update(const uint8_t* pixels);
+    // Replaces the pixels of a region, rows top-down and tightly packed (same kind as the texture's).
+    void updateRegion(int x, int y, int width, int height, const uint8_t* pixels);
 
   private:
     Texture() = default;

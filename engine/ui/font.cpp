@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -71,7 +72,6 @@ Font::Font(const std::string& path) : info_(std::make_unique<FontInfo>()) {
     int a = 0, d = 0, g = 0;
     stbtt_GetFontVMetrics(&info_->info, &a, &d, &g);
     ascent_ = a * scale_, descent_ = d * scale_, lineGap_ = g * scale_;
-    atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
 }
 
 Font::~Font() = default;
@@ -93,6 +93,11 @@ struct Font::Field {
     int w = 0, h = 0, xoff = 0, yoff = 0;
 };
 
+struct Font::Upload {
+    int x = 0, y = 0;
+    Field field;
+};
+
 // References stay valid: the map is node-based and glyphs are never removed.
 const Glyph& Font::glyph(char32_t c) {
     {
@@ -103,7 +108,7 @@ const Glyph& Font::glyph(char32_t c) {
     std::lock_guard<std::mutex> guard(lock_);
     if (auto it = glyphs_.find(c); it != glyphs_.end())
         return it->second;  // made meanwhile by another thread
-    return glyphs_.emplace(c, place(field)).first->second;
+    return glyphs_.emplace(c, place(std::move(field))).first->second;
 }
 
 // Shelf packing: glyphs fill rows left to right; a glyph that does not fit starts a new row.
@@ -128,7 +133,7 @@ Font::Field Font::makeField(char32_t c) const {
     return f;
 }
 
-Glyph Font::place(const Field& f) {
+Glyph Font::place(Field&& f) {
     Glyph g = f.metrics;
     if (!f.pixels) return g;
     int x = 0, y = 0;
@@ -136,16 +141,12 @@ Glyph Font::place(const Field& f) {
         log::error("ui", "font atlas is full");
         return g;
     }
-    for (int row = 0; row < f.h; ++row)
-        for (int col = 0; col < f.w; ++col) {
-            atlas_[static_cast<size_t>(y + row) * kAtlasSize + x + col] = f.pixels.get()[row * f.w + col];
-        }
     g.hasBitmap = true;
     g.offset = {static_cast<float>(f.xoff), static_cast<float>(-(f.yoff + f.h))};
     g.size = {static_cast<float>(f.w), static_cast<float>(f.h)};
     float s = 1.0f / kAtlasSize;
     g.uv = {{x * s, y * s}, {f.w * s, f.h * s}};
-    dirty_ = true;
+    uploads_.push_back({x, y, std::move(f)});
     return g;
 }
 
@@ -153,12 +154,12 @@ const Texture* Font::texture() {
     if (!Screen::hasGraphics()) return nullptr;
     std::lock_guard<std::mutex> guard(lock_);
     if (!texture_) {
-        texture_ = Texture::fromGrey(kAtlasSize, kAtlasSize, atlas_.data(), true);
-        dirty_ = false;
-    } else if (dirty_) {
-        texture_->update(atlas_.data());
-        dirty_ = false;
+        const std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+        texture_ = Texture::fromGrey(kAtlasSize, kAtlasSize, empty.data(), true);
     }
+    for (const Upload& u : uploads_)
+        texture_->updateRegion(u.x, u.y, u.field.w, u.field.h, u.field.pixels.get());
+    uploads_.clear();
     return texture_.get();
 }
 

@@ -54,9 +54,10 @@ class Font {
     const Texture* texture();
 
   private:
-    struct Field;  // a glyph's distance field, made outside the lock
+    struct Field;   // a glyph's distance field, made outside the lock
+    struct Upload;  // a placed glyph's field, not yet sent to the texture
     Field makeField(char32_t c) const;
-    Glyph place(const Field& f);
+    Glyph place(Field&& f);
     bool reserve(int w, int h, int& x, int& y);
 
     std::vector<unsigned char> ttf_;
@@ -65,11 +66,10 @@ class Font {
     float scale_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     mutable std::unordered_map<uint64_t, float> kerning_;  // by pair; the font's own lookup is slow
-    std::vector<uint8_t> atlas_;                           // the distance field, one byte per pixel
+    std::vector<Upload> uploads_;                          // in placing order
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
-    bool dirty_ = true;
     std::shared_ptr<Texture> texture_;
-    std::mutex lock_;     // glyphs_, atlas_, the pen and dirty_
+    std::mutex lock_;     // glyphs_, uploads_ and the pen
     std::jthread baker_;  // last: stopped and joined before the rest goes
 };
 

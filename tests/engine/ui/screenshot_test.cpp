@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "engine/ui/font.h"
 #include "engine/ui/sprite_painter.h"
 #include "engine/ui/sprites.h"
 #include "engine/ui/ui_builder.h"
@@ -157,6 +160,38 @@ TEST(UiScreenshot, AWholeWindowDimIsLaidOverTheViewWithTheSameLook) {
         }
     }
     Quality::setLevel(1);
+}
+
+// Glyphs placed after the atlas was first sent join the texture at their own place, beside the earlier ones,
+// and the rest of the atlas stays empty.
+TEST(FontAtlas, GlyphsPlacedLaterJoinTheTextureBesideTheEarlierOnes) {
+    if (!gWindow->get()) GTEST_SKIP() << "no GL context here";
+    Font face("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    if (!face.loaded()) GTEST_SKIP() << "no packaged font";
+    std::vector<const Glyph*> placed{&face.glyph(U'A')};
+    ASSERT_NE(face.texture(), nullptr);
+    for (char32_t c : std::u32string_view(U"W@g")) placed.push_back(&face.glyph(c));
+    const int size = Font::kAtlasSize;
+    std::vector<uint8_t> atlas(static_cast<size_t>(size) * size);
+    glBindTexture(GL_TEXTURE_2D, face.texture()->glId());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    std::vector<bool> covered(atlas.size());
+    for (const Glyph* g : placed) {
+        ASSERT_TRUE(g->hasBitmap);
+        const int x0 = static_cast<int>(g->uv.min.x * size), y0 = static_cast<int>(g->uv.min.y * size);
+        int inside = 0;
+        for (int y = y0; y < y0 + static_cast<int>(g->size.y); ++y)
+            for (int x = x0; x < x0 + static_cast<int>(g->size.x); ++x) {
+                covered[static_cast<size_t>(y) * size + x] = true;
+                inside += atlas[static_cast<size_t>(y) * size + x] >= 255 * Font::kEdgeValue;
+            }
+        EXPECT_GT(inside, 50) << "glyph at " << x0 << ", " << y0 << " is missing from the texture";
+    }
+    int stray = 0;
+    for (size_t i = 0; i < atlas.size(); ++i) stray += !covered[i] && atlas[i] != 0;
+    EXPECT_EQ(stray, 0);
 }
 
 }  // namespace
