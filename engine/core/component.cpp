@@ -7,12 +7,6 @@ namespace rexo {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-World& Component::world() const {
-    return owner_->world();
-}
 const std::string& Component::name() const {
     return owner_->name();
 }
@@ -26,7 +20,7 @@ bool Component::compareTag(std::string_view t) const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    owner_->world().onEnabledChanged(*this);
+    ownerWorld_->onEnabledChanged(*this);
 }
 
 }  // namespace rexo

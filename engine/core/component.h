@@ -20,8 +20,9 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    World& world() const;
+    // Kept beside the owner: the hottest lookups of game code read one field of the component itself.
+    Transform& transform() const { return *ownerTransform_; }
+    World& world() const { return *ownerWorld_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool compareTag(std::string_view tag) const;
@@ -44,6 +45,8 @@ class Component : public Object {
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    Transform* ownerTransform_ = nullptr;
+    World* ownerWorld_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;

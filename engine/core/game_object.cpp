@@ -8,6 +8,8 @@ namespace rexo {
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
+    t->ownerTransform_ = t.get();
+    t->ownerWorld_ = &world;
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -51,6 +53,8 @@ void GameObject::setLayerRecursively(int layer) {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->ownerTransform_ = transform_;
+    c->ownerWorld_ = &world_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_.onComponentAttached(ref);
