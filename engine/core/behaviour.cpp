@@ -7,6 +7,16 @@ namespace rexo {
 
 Behaviour::~Behaviour() = default;
 
+void Behaviour::FixedUpdate() {
+    world().dropUpdater(*this, kFixedUpdate);
+}
+void Behaviour::Update() {
+    world().dropUpdater(*this, kUpdate);
+}
+void Behaviour::LateUpdate() {
+    world().dropUpdater(*this, kLateUpdate);
+}
+
 void Behaviour::invoke(std::string name, float delay, std::function<void()> fn) {
     world().timedCalls().add({slot(), generation()}, std::move(name), world().clock().time(), delay, -1.0f,
                              std::move(fn));

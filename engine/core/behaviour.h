@@ -1,5 +1,6 @@
 #pragma once
 // A scripted component: per-frame calls, contact events, timed calls and routines.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,15 +39,20 @@ class Behaviour : public Component {
 
   protected:
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
 
   private:
     friend class World;
+    // The per-frame calls. The World visits only behaviours that override them: a default, called once,
+    // takes its behaviour off that call's list for good (they are private so that no override calls one).
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
+
+    enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhases };
     bool started_ = false;
     bool startQueued_ = false;
-    int updateIndex_ = -1;
+    uint8_t defaultPhases_ = 0;  // bit per Phase whose default ran
+    int updateIndex_[kPhases] = {-1, -1, -1};
 };
 
 }  // namespace rexo

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <ctime>
+#include <type_traits>
 
 #include "engine/core/behaviour.h"
 
@@ -208,8 +209,11 @@ void World::setLive(Component& c, bool live) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (live) {
         if (b) {
-            b->updateIndex_ = static_cast<int>(updaters_.size());
-            updaters_.push_back(b);
+            for (int p = 0; p < Behaviour::kPhases; ++p) {
+                if (b->defaultPhases_ & (1 << p)) continue;
+                b->updateIndex_[p] = static_cast<int>(updaters_[p].list.size());
+                updaters_[p].list.push_back(b);
+            }
             if (!b->started_ && !b->startQueued_) {
                 b->startQueued_ = true;
                 startQueue_.emplace_back(b);
@@ -217,13 +221,23 @@ void World::setLive(Component& c, bool live) {
         }
         c.OnEnable();
     } else {
-        if (b && b->updateIndex_ >= 0) {
-            updaters_[b->updateIndex_] = nullptr;
-            b->updateIndex_ = -1;
-            ++updaterHoles_;
-        }
+        if (b)
+            for (int p = 0; p < Behaviour::kPhases; ++p) unlist(*b, p);
         c.OnDisable();
     }
+}
+
+void World::unlist(Behaviour& b, int phase) {
+    int& index = b.updateIndex_[phase];
+    if (index < 0) return;
+    updaters_[phase].list[index] = nullptr;
+    index = -1;
+    ++updaters_[phase].holes;
+}
+
+void World::dropUpdater(Behaviour& b, int phase) {
+    b.defaultPhases_ |= 1 << phase;
+    unlist(b, phase);
 }
 
 void World::runStarts() {
@@ -240,9 +254,10 @@ void World::runStarts() {
 }
 
 template <class Fn>
-void World::forEachUpdater(Fn&& fn) {
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Behaviour* b = updaters_[i];
+void World::forEachUpdater(int phase, Fn&& fn) {
+    const std::vector<Behaviour*>& list = updaters_[phase].list;
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Behaviour* b = list[i];
         if (b && b->started_) fn(*b);
     }
 }
@@ -266,16 +281,16 @@ void World::frame(float realDt) {
     for (auto& s : subsystems_) s->beginFrame(*this);
     runStarts();
     while (clock_.takeFixedStep()) {
-        forEachUpdater([](Behaviour& b) { b.FixedUpdate(); });
+        forEachUpdater(Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
         for (size_t i = 0; i < subsystems_.size(); ++i)
             subsystems_[i]->fixedStep(*this, clock_.fixedDeltaTime());
     }
     runStarts();
-    forEachUpdater([](Behaviour& b) { b.Update(); });
+    forEachUpdater(Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterUpdate(*this);
     timedCalls_.run(clock_.time());
     routines_.run(clock_);
-    forEachUpdater([](Behaviour& b) { b.LateUpdate(); });
+    forEachUpdater(Behaviour::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->afterLateUpdate(*this);
     auto drawStart = std::chrono::steady_clock::now();
     double cpuDrawStart = threadCpuMs();
@@ -374,10 +389,13 @@ void World::destroyComponent(Component& c) {
 }
 
 void World::compact() {
-    if (updaterHoles_ > 64 && updaterHoles_ * 4 > updaters_.size()) {
-        std::erase(updaters_, nullptr);
-        for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int>(i);
-        updaterHoles_ = 0;
+    static_assert(std::extent_v<decltype(updaters_)> == Behaviour::kPhases);
+    for (int p = 0; p < Behaviour::kPhases; ++p) {
+        Updaters& u = updaters_[p];
+        if (u.holes <= 64 || u.holes * 4 <= u.list.size()) continue;
+        std::erase(u.list, nullptr);
+        for (size_t i = 0; i < u.list.size(); ++i) u.list[i]->updateIndex_[p] = static_cast<int>(i);
+        u.holes = 0;
     }
     if (holes_ > 64 && holes_ * 4 > objects_.size()) {
         std::erase(objects_, nullptr);

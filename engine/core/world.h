@@ -124,6 +124,8 @@ class World {
     void onActiveChanged(GameObject& go) { refreshSubtree(go); }
     void onHierarchyChanged(GameObject& go) { refreshSubtree(go); }
     void onEnabledChanged(Component& c);
+    // Called by a behaviour's default per-frame call (phase is a Behaviour::Phase): it is not visited again.
+    void dropUpdater(Behaviour& b, int phase);
     // Removes every object that does not survive scene changes, and moves to a new scene id.
     void clearScene();
 
@@ -160,7 +162,8 @@ class World {
     void eraseSubtree(GameObject& go);
     void compact();
     template <class Fn>
-    void forEachUpdater(Fn&& fn);
+    void forEachUpdater(int phase, Fn&& fn);
+    void unlist(Behaviour& b, int phase);
 
     Clock clock_;
     MoveLog moveLog_;  // before the objects: a transform may log its last move while it is destroyed
@@ -168,8 +171,12 @@ class World {
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t holes_ = 0;
-    std::vector<Behaviour*> updaters_;
-    size_t updaterHoles_ = 0;
+    // Live behaviours in the order they became live, one list per per-frame call; holes are nulls.
+    struct Updaters {
+        std::vector<Behaviour*> list;
+        size_t holes = 0;
+    };
+    Updaters updaters_[3];  // one per Behaviour::Phase
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<Ref<GameObject>> pendingBuild_;

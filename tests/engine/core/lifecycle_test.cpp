@@ -50,6 +50,38 @@ TEST(LifeCycle, FrameOrderFixedUpdateLateThenTimedCallsAndRoutinesBetween) {
     EXPECT_EQ(firstTimed, (Log{"FixedUpdate", "Update", "Timed", "Routine", "LateUpdate"}));
 }
 
+// Each per-frame call visits the behaviours that override it, in the order they became live, also after
+// one of them has been skipped for not overriding it or has been disabled and enabled again.
+TEST(LifeCycle, PerFrameCallsKeepTheOrderBehavioursBecameLive) {
+    Log log;
+    TestWorld w;
+    struct Early : Behaviour {
+        Log* l;
+        std::string id;
+        Early(Log* lg, std::string i) : l(lg), id(std::move(i)) {}
+        void Update() override { l->push_back(id + ".Update"); }
+    };
+    struct Late : Early {
+        using Early::Early;
+        void LateUpdate() override { l->push_back(id + ".LateUpdate"); }
+    };
+    GameObject& go = w.make();
+    Early& a = go.addComponent<Early>(&log, "a");
+    go.addComponent<Late>(&log, "b");
+    go.addComponent<Early>(&log, "c");
+    w.step(2);
+    log.clear();
+    w.step();
+    EXPECT_EQ(log, (Log{"a.Update", "b.Update", "c.Update", "b.LateUpdate"}));
+    a.setEnabled(false);
+    a.setEnabled(true);
+    go.addComponent<Late>(&log, "d");
+    w.step();
+    log.clear();
+    w.step();
+    EXPECT_EQ(log, (Log{"b.Update", "c.Update", "a.Update", "d.Update", "b.LateUpdate", "d.LateUpdate"}));
+}
+
 TEST(LifeCycle, AwakeOnEnableStartDisableDestroyRules) {
     Log log;  // outlives the world, whose teardown still calls OnDisable
     TestWorld w;
