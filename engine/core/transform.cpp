@@ -10,8 +10,16 @@ uint64_t Transform::nextStamp_ = 1;
 void Transform::markDirty() {
     dirty_ = true;
     stamp_ = ++nextStamp_;
+    if (fresh_) return;
+    fresh_ = true;
     if (watched_) logMove();
     for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::observe() const {
+    // Fresh ancestors stay fresh only while everything below them is: clear the chain up to the first that
+    // is not.
+    for (const Transform* t = this; t && t->fresh_; t = t->parent_) t->fresh_ = false;
 }
 
 void Transform::watchMoves() {
@@ -29,12 +37,16 @@ std::vector<Ref<Transform>> MoveLog::take() {
     std::vector<Ref<Transform>> moved;
     moved.swap(moved_);
     for (const Ref<Transform>& r : moved)
-        if (Transform* t = r.get()) t->logged_ = false;
+        if (Transform* t = r.get()) {
+            t->logged_ = false;
+            t->observe();
+        }
     return moved;
 }
 
 void Transform::refresh() const {
     if (!dirty_) return;
+    observe();
     Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
     if (parent_) {
         world_ = parent_->localToWorld() * local;

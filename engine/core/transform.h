@@ -66,7 +66,10 @@ class Transform final : public Component {
     void setAsFirstSibling() { setSiblingIndex(0); }
 
     // Counts changes of the world pose (own or inherited); lets other systems notice moves cheaply.
-    uint64_t changeStamp() const { return stamp_; }
+    uint64_t changeStamp() const {
+        if (fresh_) observe();
+        return stamp_;
+    }
     // The newest stamp of any transform: unchanged while nothing anywhere moved.
     static uint64_t latestStamp() { return nextStamp_; }
     // From now on a change of the world pose puts this transform on its world's move log (see move_log.h);
@@ -78,6 +81,8 @@ class Transform final : public Component {
     friend class MoveLog;
     void markDirty();
     void logMove();
+    // Something read this transform's state: marking it or an ancestor must reach it again.
+    void observe() const;
     void refresh() const;
     void detach();
 
@@ -89,6 +94,9 @@ class Transform final : public Component {
     mutable Mat4 world_;
     mutable Quat worldRotation_;
     mutable bool dirty_ = true;
+    // This transform and all below it were marked dirty and nothing has read their pose, stamp or move-log
+    // entry since: marking them again would change nothing anyone can see, so it stops here.
+    mutable bool fresh_ = false;
     bool watched_ = false, logged_ = false;
     uint64_t stamp_ = 1;
     mutable uint64_t cachedStamp_ = 0;

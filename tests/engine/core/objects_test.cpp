@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/prefab.h"
 #include "engine/scene/scene_manager.h"
@@ -94,6 +96,48 @@ TEST(Hierarchy, SetParentKeepsOrDropsTheWorldPose) {
     parent.transform().setPosition({20, 0, 0});
     EXPECT_NEAR(moved.transform().position().x, 22, 1e-4f);
     EXPECT_EQ(parent.transform().find("moved"), &moved.transform());
+}
+
+// Marking a moved subtree stops where it is marked already and unread; every way of reading a transform
+// below must make the next move reach it again.
+TEST(Hierarchy, EveryReadOfAMovedSubtreeSeesTheNextMove) {
+    TestWorld w;
+    GameObject& root = w.make("root");
+    GameObject& mid = w.make("mid", &root.transform());
+    GameObject& leaf = w.make("leaf", &mid.transform());
+    leaf.transform().setLocalPosition({0, 0, 1});
+    Transform& r = root.transform();
+    Transform& l = leaf.transform();
+    l.watchMoves();
+    MoveLog& log = w->moveLog();
+    auto logged = [&] {
+        auto moved = log.take();
+        return std::any_of(moved.begin(), moved.end(), [&](const Ref<Transform>& t) { return t == &l; });
+    };
+    EXPECT_TRUE(logged()) << "logged when first watched";
+
+    uint64_t stamp = l.changeStamp();
+    r.setPosition({1, 0, 0});
+    r.setPosition({2, 0, 0});
+    EXPECT_NE(l.changeStamp(), stamp);
+    stamp = l.changeStamp();  // read only the stamp
+    r.setPosition({3, 0, 0});
+    EXPECT_NE(l.changeStamp(), stamp);
+
+    EXPECT_TRUE(logged());
+    r.setPosition({4, 0, 0});  // the log was taken: the move must log the leaf again
+    EXPECT_TRUE(logged());
+    EXPECT_FALSE(logged());
+
+    r.setPosition({5, 0, 0});
+    EXPECT_NEAR(mid.transform().position().x, 5, 1e-5f);  // a read above the leaf only
+    r.setPosition({6, 0, 0});
+    mid.transform().setLocalRotation(Quat::euler(0, 90, 0));
+    EXPECT_NEAR(Vec3::distance(l.position(), {7, 0, 0}), 0, 1e-5f);
+    r.setPosition({8, 0, 0});
+    r.setPosition({9, 0, 0});
+    EXPECT_NEAR(Vec3::distance(l.position(), {10, 0, 0}), 0, 1e-5f);
+    EXPECT_TRUE(logged());
 }
 
 TEST(Components, FoundOnObjectChildrenAndParent) {
