@@ -1,5 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include <utility>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 
@@ -32,6 +34,12 @@ GameObject* GameObject::findWithTag(std::string_view tag) {
 }
 std::vector<GameObject*> GameObject::findAllWithTag(std::string_view tag) {
     return World::current().findAllWithTag(tag);
+}
+
+void GameObject::setTag(std::string t) {
+    if (t == tag_) return;
+    std::string old = std::exchange(tag_, std::move(t));
+    world_.onTagChanged(*this, old);
 }
 
 bool GameObject::activeInHierarchy() const {

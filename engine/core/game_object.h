@@ -14,6 +14,8 @@ class World;
 
 class GameObject final : public Object {
   public:
+    static constexpr std::string_view kUntagged = "Untagged";
+
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -29,7 +31,7 @@ class GameObject final : public Object {
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int layer) {
@@ -112,7 +114,7 @@ class GameObject final : public Object {
 
     World& world_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     static inline uint64_t layerChanges_ = 0;
     bool active_ = true;

@@ -72,17 +72,60 @@ GameObject* World::find(std::string_view name) const {
     return nullptr;
 }
 
+// Where an object sits (or would sit) in a list kept in the order of objects_.
+std::vector<GameObject*>::iterator World::placeIn(std::vector<GameObject*>& list, const GameObject& go) {
+    return std::lower_bound(list.begin(), list.end(), go.worldIndex_,
+                            [](const GameObject* o, size_t i) { return o->worldIndex_ < i; });
+}
+
+// Calls fn for each object with the tag in the order of objects_ until it returns true.
+template <class Fn>
+void World::forEachTagged(std::string_view tag, Fn&& fn) const {
+    if (tag == GameObject::kUntagged) {
+        for (const auto& o : objects_)
+            if (o && o->tag() == tag && fn(*o)) return;
+        return;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return;
+    for (GameObject* o : it->second)
+        if (fn(*o)) return;
+}
+
 GameObject* World::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (o && o->tag() == tag && o->activeInHierarchy()) return o.get();
-    return nullptr;
+    GameObject* found = nullptr;
+    forEachTagged(tag, [&](GameObject& o) {
+        if (o.activeInHierarchy()) found = &o;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    forEachTagged(tag, [&](GameObject& o) {
+        if (o.activeInHierarchy()) out.push_back(&o);
+        return false;
+    });
     return out;
+}
+
+void World::onTagChanged(GameObject& go, std::string_view old) {
+    untag(go, old);
+    if (go.tag() == GameObject::kUntagged) return;
+    auto it = tagged_.find(go.tag());
+    if (it == tagged_.end()) it = tagged_.emplace(go.tag(), std::vector<GameObject*>{}).first;
+    auto& list = it->second;
+    list.insert(placeIn(list, go), &go);
+}
+
+void World::untag(GameObject& go, std::string_view tag) {
+    if (tag == GameObject::kUntagged) return;
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return;
+    auto& list = it->second;
+    auto at = placeIn(list, go);
+    if (at != list.end() && *at == &go) list.erase(at);
 }
 
 // ---- life cycle -------------------------------------------------------------------------------------------
@@ -361,6 +404,7 @@ void World::notifyDestroyed(GameObject& go) {
 void World::eraseSubtree(GameObject& go) {
     std::vector<Transform*> kids = go.transform().children();
     for (Transform* t : kids) eraseSubtree(t->gameObject());
+    untag(go, go.tag());
     size_t index = go.worldIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
     ++holes_;

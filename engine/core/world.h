@@ -124,6 +124,7 @@ class World {
     void onActiveChanged(GameObject& go) { refreshSubtree(go); }
     void onHierarchyChanged(GameObject& go) { refreshSubtree(go); }
     void onEnabledChanged(Component& c);
+    void onTagChanged(GameObject& go, std::string_view old);
     // Called by a behaviour's default per-frame call (phase is a Behaviour::Phase): it is not visited again.
     void dropUpdater(Behaviour& b, int phase);
     // Removes every object that does not survive scene changes, and moves to a new scene id.
@@ -160,6 +161,10 @@ class World {
     void disableSubtree(GameObject& go);
     void notifyDestroyed(GameObject& go);
     void eraseSubtree(GameObject& go);
+    void untag(GameObject& go, std::string_view tag);
+    static std::vector<GameObject*>::iterator placeIn(std::vector<GameObject*>& list, const GameObject& go);
+    template <class Fn>
+    void forEachTagged(std::string_view tag, Fn&& fn) const;
     void compact();
     template <class Fn>
     void forEachUpdater(int phase, Fn&& fn);
@@ -171,6 +176,12 @@ class World {
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t holes_ = 0;
+    // The objects of each tag but the default one, in the order of objects_ (by worldIndex_).
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagged_;
     // Live behaviours in the order they became live, one list per per-frame call; holes are nulls.
     struct Updaters {
         std::vector<Behaviour*> list;

@@ -173,6 +173,26 @@ TEST(Finding, ByNameAndExactTag) {
     EXPECT_EQ(w->findAllWithTag("Car").size(), 1u);
     EXPECT_EQ(w->findWithTag("car")->name(), "car2");
     EXPECT_EQ(GameObject::find("car2"), w->find("car2"));
+
+    // Found in the order the objects were made, whatever the order of tagging; retagged and destroyed
+    // objects leave their old tag.
+    GameObject& first = w.make("first");
+    GameObject& second = w.make("second");
+    GameObject& third = w.make("third");
+    third.setTag("Unit");
+    first.setTag("Unit");
+    second.setTag("Unit");
+    hidden.setActive(true);
+    EXPECT_EQ(w->findAllWithTag("Unit"), (std::vector<GameObject*>{&first, &second, &third}));
+    first.setTag("Car");
+    w->destroy(second);
+    w.step();
+    EXPECT_EQ(w->findAllWithTag("Unit"), (std::vector<GameObject*>{&third}));
+    EXPECT_EQ(w->findAllWithTag("Car"), (std::vector<GameObject*>{w->find("car"), &hidden, &first}));
+    EXPECT_EQ(w->findWithTag("Untagged"), nullptr);
+    third.setTag("Untagged");
+    EXPECT_EQ(w->findWithTag("Untagged"), &third);
+    EXPECT_TRUE(w->findAllWithTag("Unit").empty());
 }
 
 TEST(Templates, CopyBuildsAFreshObjectAtAPose) {
