@@ -6,6 +6,8 @@
 //   OnDisable when it stops being active and enabled; OnDestroy when it is destroyed after having been
 //   awoken.
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/object.h"
 
@@ -51,5 +53,14 @@ class Component : public Object {
     bool awoken_ = false;
     bool live_ = false;
 };
+
+// dynamic_cast for a (non-null) component: a final class is matched by its exact type, which is much cheaper.
+template <class T>
+T* componentCast(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 }  // namespace rexo

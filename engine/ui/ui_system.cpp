@@ -104,17 +104,15 @@ void UiSystem::collectNode(GameObject& go, Canvas& canvas, Transform* page, floa
         blocks = blocks && g->blocksPointers;
         page = &go.transform();
     }
-    UiRect* rect = go.getComponent<UiRect>();
     Rect own;
-    if (rect) {
+    if (UiRect* rect = go.getComponent<UiRect>()) {
         rect->followAnchor(parent);
         own = rect->rectIn(parent);
-    }
-    Graphic* graphic = go.getComponent<Graphic>();
-    if (graphic && !graphic->enabled()) graphic = nullptr;
-    if (rect)
+        Graphic* graphic = go.getComponent<Graphic>();
+        if (graphic && !graphic->enabled()) graphic = nullptr;
         nodes_.push_back(
             {&go, rect, graphic, &canvas, page, alpha, blocks && graphic && graphic->raycastTarget});
+    }
     for (Transform* child : go.transform().children())
         collectNode(child->gameObject(), canvas, page, alpha, blocks, own);
 }
