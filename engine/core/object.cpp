@@ -3,21 +3,30 @@
 #include <vector>
 
 namespace rexo {
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
 
 struct SlotTable {
-    std::vector<Slot> slots;
+    std::vector<Object::Slot> slots;
     std::vector<uint32_t> free;
     size_t live = 0;
+
+    uint32_t take() {
+        if (free.empty()) {
+            slots.emplace_back();
+            Object::slots_ = slots.data();
+            Object::slotCount_ = static_cast<uint32_t>(slots.size());
+            return Object::slotCount_ - 1;
+        }
+        uint32_t slot = free.back();
+        free.pop_back();
+        return slot;
+    }
 };
 
+namespace {
+
+// Never destroyed: handles held by static objects may still resolve while the program exits.
 SlotTable& table() {
-    static SlotTable t;
+    static SlotTable& t = *new SlotTable;
     return t;
 }
 
@@ -25,13 +34,7 @@ SlotTable& table() {
 
 Object::Object() {
     SlotTable& t = table();
-    if (t.free.empty()) {
-        slot_ = static_cast<uint32_t>(t.slots.size());
-        t.slots.push_back({});
-    } else {
-        slot_ = t.free.back();
-        t.free.pop_back();
-    }
+    slot_ = t.take();
     t.slots[slot_].object = this;
     generation_ = t.slots[slot_].generation;
     ++t.live;
@@ -43,13 +46,6 @@ Object::~Object() {
     ++t.slots[slot_].generation;
     t.free.push_back(slot_);
     --t.live;
-}
-
-Object* Object::resolve(uint32_t slot, uint32_t generation) {
-    SlotTable& t = table();
-    if (slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 size_t Object::liveCount() {

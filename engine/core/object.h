@@ -21,10 +21,23 @@ class Object {
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
     // The live object in a slot, or null when that generation is gone.
-    static Object* resolve(uint32_t slot, uint32_t generation);
+    static Object* resolve(uint32_t slot, uint32_t generation) {
+        if (slot >= slotCount_) return nullptr;
+        const Slot& s = slots_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     static size_t liveCount();
 
   private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    friend struct SlotTable;
+    // The slot table's storage (object.cpp owns it), seen here so that every handle resolves inline.
+    static inline const Slot* slots_ = nullptr;
+    static inline uint32_t slotCount_ = 0;
+
     uint32_t slot_;
     uint32_t generation_;
 };
