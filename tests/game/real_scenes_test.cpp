@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,22 @@
 #include "game/services/MenuAdPage.h"
 #include "game/services/RatePage.h"
 #include "game/services/SharePage.h"
+#include "game/services/XMLReader.h"
 #include "game/state/MyGameprefs.h"
 #include "support/test_world.h"
 
 namespace {
+// Loads the boot scene and steps until its configuration request has finished on its worker thread. The
+// boot's wait counts only frames without a pending request, so a slow thread on a busy machine would
+// otherwise hold the menu back by however many frames ran meanwhile.
+void StartTheBoot(rexo::testing::TestWorld& w) {
+    w->scenes().loadNow(0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do w.step();
+    while (game::XMLReader::Instance && game::XMLReader::Instance->IsFetching() &&
+           std::chrono::steady_clock::now() < giveUp);
+}
+
 // Play on the main page, select in the showroom, play on the level pager, each past the menu's click guard.
 void PlayThroughTheMenu(rexo::testing::TestWorld& w) {
     for (const char* name : {"MenuPlay", "DinoPlay", "LevelPlay"}) {
@@ -37,7 +50,7 @@ void PlayThroughTheMenu(rexo::testing::TestWorld& w) {
 TEST(RealScenes, BootShowsTheMenuAfterThreeSecondsAndPlayStartsTheFirstLevel) {
     rexo::testing::TestWorld w;
     game::RegisterScenes(*w);
-    w->scenes().loadNow(0);
+    StartTheBoot(w);
     w.runFor(2.9f);
     EXPECT_EQ(w->scenes().activeName(), "Boot");
     ASSERT_TRUE(game::AdManager::instance);
@@ -83,7 +96,7 @@ TEST(RealScenes, PlayAfterTheLastLevelIsWonStartsTheLastLevel) {
     rexo::testing::TestWorld w;
     rexo::Prefs::SetInt(game::MyGameprefs::UnLckLevels1, 16);
     game::RegisterScenes(*w);
-    w->scenes().loadNow(0);
+    StartTheBoot(w);
     w.runFor(4.0f);
     ASSERT_EQ(w->scenes().activeName(), "Menu");
     PlayThroughTheMenu(w);
