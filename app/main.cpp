@@ -22,6 +22,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/app_pause.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/quit.h"
 #include "engine/platform/settings.h"
@@ -284,6 +285,7 @@ int run(const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rexo::mapLargeBlocksAlone();
     rexo::paths::setExecutablePath(argv[0]);
     Options opt = ParseOptions(argc, argv);
     if (opt.help) {

@@ -445,6 +445,7 @@ Args parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rexo::mapLargeBlocksAlone();
     rexo::paths::setExecutablePath(argv[0]);
     Args a = parse(argc, argv);
     if (a.run.empty()) {

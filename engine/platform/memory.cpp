@@ -19,4 +19,10 @@ void returnFreedHeap() {
 #endif
 }
 
+void mapLargeBlocksAlone() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace rexo

@@ -12,4 +12,10 @@ size_t liveHeapBytes();
 // burst of helper work is over and its results are taken. Takes a few milliseconds.
 void returnFreedHeap();
 
+// Blocks of 128 KB and more are mapped and unmapped alone. glibc otherwise raises that threshold to the size
+// of each mapped block freed, after which blocks up to that size come from the heaps and often stay there
+// once freed (the loading's buffers then add to the peak). Call once at the start of main, before threads
+// start.
+void mapLargeBlocksAlone();
+
 }  // namespace rexo
