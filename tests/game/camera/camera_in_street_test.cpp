@@ -41,6 +41,13 @@ void StartLevelOne(rexo::testing::TestWorld& w, int dino = 0) {
     w.runFor(0.5f);
 }
 
+// Level 1 started, its follow camera settled behind the standing dinosaur.
+const CameraSmoothFollowWithRotation* StartWithTheCameraSettled(rexo::testing::TestWorld& w) {
+    StartLevelOne(w);
+    w.runFor(1.5f);
+    return CameraSmoothFollowWithRotation::Instance.get();
+}
+
 }  // namespace
 
 // The dinosaur walks down a street of houses, turns into them and back: the camera never stands inside a
@@ -116,10 +123,9 @@ TEST(CameraInTheStreet, NeverStartsInsideACollider) {
 TEST(CameraInTheStreet, SeesTheDinosaurThroughATreeCrownInTheWay) {
     using game::SightLineFade;
     rexo::testing::TestWorld w;
-    StartLevelOne(w);
-    w.runFor(1.5f);
-    ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance);
-    const CameraSmoothFollowWithRotation& follow = *CameraSmoothFollowWithRotation::Instance;
+    const CameraSmoothFollowWithRotation* settled = StartWithTheCameraSettled(w);
+    ASSERT_TRUE(settled);
+    const CameraSmoothFollowWithRotation& follow = *settled;
     const rexo::Vec3 eye = follow.transform().position(), seen = follow._tFreeHandView->position();
     const float reach = follow.Reach();
 
@@ -175,10 +181,9 @@ TEST(CameraInTheStreet, SeesTheDinosaurThroughATreeCrownInTheWay) {
 TEST(CameraInTheStreet, CrownsFadeByTheirOwnStateAsTreesLeaveAndReturn) {
     using game::SightLineFade;
     rexo::testing::TestWorld w;
-    StartLevelOne(w);
-    w.runFor(1.5f);
-    ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance);
-    const CameraSmoothFollowWithRotation& follow = *CameraSmoothFollowWithRotation::Instance;
+    const CameraSmoothFollowWithRotation* settled = StartWithTheCameraSettled(w);
+    ASSERT_TRUE(settled);
+    const CameraSmoothFollowWithRotation& follow = *settled;
     const rexo::Vec3 mid = (follow.transform().position() + follow._tFreeHandView->position()) * 0.5f;
     std::vector<game::CrownSight>& sights = w->subsystem<game::TreeCrowns>().sights();
     ASSERT_GE(sights.size(), 3u);
@@ -251,10 +256,9 @@ TEST(CameraInTheStreet, KeepsOutOfTheDinosaurAndBehindIt) {
 TEST(CameraInTheStreet, SeesThroughAKnockedPieceAgainstTheBody) {
     using game::SightLineFade;
     rexo::testing::TestWorld w;
-    StartLevelOne(w);
-    w.runFor(1.5f);
-    ASSERT_TRUE(CameraSmoothFollowWithRotation::Instance && game::Dino_Obj::mee);
-    const CameraSmoothFollowWithRotation& follow = *CameraSmoothFollowWithRotation::Instance;
+    const CameraSmoothFollowWithRotation* settled = StartWithTheCameraSettled(w);
+    ASSERT_TRUE(settled && game::Dino_Obj::mee);
+    const CameraSmoothFollowWithRotation& follow = *settled;
     const rexo::Vec3 seen = follow._tFreeHandView->position();
     const rexo::Vec3 out = (follow.transform().position() - seen).normalized();
     const float body = game::BodyBox::Of(game::Dino_Obj::mee->transform())
